@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMessageBox>
+
+class QWidget;
+
+namespace tarnholt {
+
+// A modal message with an OK button, captioned with the program's title.
+void ShowMessage(QWidget *parent, const QString &text,
+                 QMessageBox::Icon icon = QMessageBox::NoIcon);
+
+// A modal Yes/No question captioned with the program's title; true for Yes.
+bool AskYesNo(QWidget *parent, const QString &text,
+              QMessageBox::Icon icon = QMessageBox::Information);
+
+} // namespace tarnholt
