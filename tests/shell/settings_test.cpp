@@ -1,6 +1,7 @@
 #include "shell/page_opener.h"
 #include "shell/settings_codec.h"
 #include "shell/update_reminder.h"
+#include "tests/shell/read_only_path.h"
 #include "tests/shell/url_catcher.h"
 
 #include <QtTest>
@@ -8,11 +9,6 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QSettings>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <memory>
 #include <optional>
@@ -63,50 +59,6 @@ void Seed(const QString &path, const QString &storedDate)
     seed.sync();
     QCOMPARE(seed.status(), QSettings::NoError);
 }
-
-// Makes a file read-only even for root, who ignores permission bits, and undoes it at the end.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const QString &path) : m_path(path)
-    {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        if (!isReadOnly())
-            m_immutable = setImmutable(true);
-    }
-    ~ReadOnlyFile()
-    {
-        if (m_immutable)
-            setImmutable(false);
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    ReadOnlyFile(const ReadOnlyFile &) = delete;
-    ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
-
-    bool isReadOnly() const
-    {
-        QFile file(m_path);
-        return !file.open(QIODevice::ReadWrite);
-    }
-
-private:
-    bool setImmutable(bool on) const
-    {
-        const int descriptor = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
-        if (descriptor < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(descriptor);
-        return done;
-    }
-
-    QString m_path;
-    bool m_immutable = false;
-};
 
 struct SeenBox {
     QString title;
@@ -285,7 +237,7 @@ void SettingsTest::reminder()
     } else if (!stored.isNull()) {
         Seed(path, stored);
     }
-    std::optional<ReadOnlyFile> readOnly;
+    std::optional<ReadOnlyPath> readOnly;
     if (trouble == StoreTrouble::ReadOnlyFile) {
         readOnly.emplace(path);
         if (!readOnly->isReadOnly())
