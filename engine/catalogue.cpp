@@ -1,6 +1,7 @@
 #include "engine/catalogue.h"
 
 #include <array>
+#include <string_view>
 
 namespace tarnholt {
 
@@ -10,36 +11,209 @@ namespace {
 // MagickalAbility, Characteristics. Every text is exact, trailing blanks included.
 constexpr std::array<SignRecord, kSignCount> kCatalogue{{
     {"Stag", "Damh", "Crystal", "The Sun", "Truthfulness, Dignity, Self- Reliance",
-     "You are most compatible with salmon and adder. Other signs you get along well with are "
-     "seal, goose and otter.",
-     "Intuitive ", "A Deer with elaborate"},
-    {"Crane", "Corr", "Peridot", "Uranus", "Unconventional, Secretive, Tolerant", "",
-     "Ability to perform magic", "Ruled by Uranus, these"},
-    {"Seal", "Ron", "Cora", "Neptune", "Emotional, Psychic, Spiritual", "",
-     "Interaction with Faeries", "This Celtic animal sign"},
-    {"Bear", "Art", "Ruby", "Mars", "Original, Self-Made, Instinctive", "",
-     "Ability to go to the other world", "According to ancient knowledge,"},
-    {"Adder", "Nathair", "Moonstone", "Moon", "Healing, Change, Vigorous", "", "Healing",
-     "Moon, the planet of"},
-    {"Bee", "Beach", "Topaz", "Vulcan", "Psychic, Helpful, Homely", "", "Ability to predict",
-     "In symbolic level, Bee"},
-    {"Otter", "Dobhran", "Diamond", "Jupiter", "Intuitive, Imaginative, Support", "",
-     "Shamanic Powers", "This Celtic Animal sign"},
-    {"Cat", "Kati", "Red Carnelian", "Earth", "Artistic, Elegant, Dignified", "",
-     "Ability to interact with spirits and ghosts", "As the symbol signifies,"},
-    {"Salmon", "Bradan", "Amethyst", "Mercury", "Transformation, Intelligence, Motivation", "",
-     "Interaction with Faeries", "Ruled by Mercury, you"},
-    {"Swan", "Eala", "Emerald", "Venus", "Graceful, Loving, Beauty", "",
-     "Interaction with Faeries", "If Swan is your"},
-    {"Goose", "Geadh", "Opal", "Moon", "Endurance, Energy, Watchful", "", "Inner Guidance",
-     "You are most influenced"},
-    {"Owl", "Cailleach-oidhche", "Jasper", "Pluto", "Vision, Wisdom, Change", "",
-     "Ability to hear unsaid things", "You have a powerful"},
-    {"Raven", "Bran", "Lapis Lazuli", "Saturn", "Shrewd, Initiator, Intelligent", "",
-     "Interaction with Faeries", "The dominating lord of"},
+     "You are most compatible with salmon and adder. Other signs you get along well with are seal, "
+     "goose and otter.",
+     "Intuitive ",
+     "A Deer with elaborate branched horns, the stag has long stood for majesty and the quiet "
+     "authority of the woods. Born under this sign, you carry yourself with natural dignity, and "
+     "people sense you will not be hurried or pushed around. You love independence and guard it "
+     "keenly; you are happiest on the move, exploring new roads and far lands. The Sun rules you, "
+     "lending warmth, pride and a steady inner light."},
+    {"Crane", "Corr", "Peridot", "Uranus", "Unconventional, Secretive, Tolerant",
+     "You are most compatible with Bee and Swan. You also tend to get along well with Cat, Owl and "
+     "Bear.",
+     "Ability to perform magic",
+     "Ruled by Uranus, these people are brave and tenacious, and you are no exception: once you "
+     "set your mind on a goal, you see it through. You keep hidden resources in reserve and reveal "
+     "them only when the time is right. Your keen intelligence is matched by tact, so you can tell "
+     "hard truths gently. Your outlook is unorthodox: you delight in a path nobody else has "
+     "tried."},
+    {"Seal", "Ron", "Cora", "Neptune", "Emotional, Psychic, Spiritual",
+     "You are most compatible with Otter and Goose. Adder, Salmon and Stag are also quite "
+     "compatible with you. ",
+     "Interaction with Faeries",
+     "This Celtic animal sign belongs to people of deep love and fine sensitivity. You notice "
+     "everything around you, from a change in the weather to a shift in a friend's mood, and you "
+     "rarely miss what goes unsaid. Your spiritual life runs deep, and you feel at home with the "
+     "mysteries others avoid. Compassion comes naturally to you, so people bring you their "
+     "troubles. Your artistic mind turns those feelings into music, colour and words."},
+    {"Bear", "Art", "Ruby", "Mars", "Original, Self-Made, Instinctive",
+     "Crane, Bee and Swan are also welcome company for you. Even so, you are most compatible of "
+     "all with Owl and Cat.",
+     "Ability to go to the other world",
+     "According to ancient knowledge, the bear is a creature of great power and firm resolve, and "
+     "so are you. Mars, your ruler, gives you fire and the will to fight for what matters. You "
+     "trust your own instincts and set clear goals, then move toward them step by step. Your "
+     "courage shows most when others waver. You hold your forefathers in deep respect and keep "
+     "their stories alive for those who come after you. "},
+    {"Adder", "Nathair", "Moonstone", "Moon", "Healing, Change, Vigorous",
+     "You are most compatible with Stag and Salmon. You will also get along very well with Seal, "
+     "Goose and Otter.",
+     "Healing",
+     "Moon, the planet of tides and cycles, rules over you and keeps you in tune with the deep "
+     "rhythms of life. The adder stands for life energy and renewal: just as it sheds its old "
+     "scales to reveal fresh ones, you can let go of the past and begin again, stronger each time. "
+     "Family bonds mean a great deal to you, and you guard the people you love fiercely. You are "
+     "also a pioneer at heart, eager to walk where nobody has walked before and to bring back "
+     "healing for others. "},
+    {"Bee", "Beach", "Topaz", "Vulcan", "Psychic, Helpful, Homely",
+     "You are most compatible with Crane and Swan. Bear, Cat and Owl are also signs you will enjoy "
+     "spending time with. ",
+     "Ability to predict",
+     "In symbolic level, Bee stands for order, diligence and a well-run community. Like the busy "
+     "insect, you are organised and hardworking, and you rarely leave a task half done. You are "
+     "sociable and warm-hearted, happiest among friends and family in a home full of life. Vulcan, "
+     "the smith of the gods, rules you and lends you the skill to forge something new from raw "
+     "material. You communicate with ease, and your innovative ideas often surprise those around "
+     "you. "},
+    {"Otter", "Dobhran", "Diamond", "Jupiter", "Intuitive, Imaginative, Support",
+     "You are most compatible with Goose and Seal. Salmon, Stag and Adder also make great "
+     "companions for you. ",
+     "Shamanic Powers",
+     "This Celtic Animal sign is ruled by Jupiter, the planet of growth and good fortune. Your "
+     "intuition is sharp, and you often sense what people need before they ask. You are fiercely "
+     "loyal to your friends and stand by them through thick and thin. A true optimist at heart, "
+     "you see the bright side of almost everything. You dream of long journeys and new horizons, "
+     "and your easy charm wins you friends wherever you go. "},
+    {"Cat", "Kati", "Red Carnelian", "Earth", "Artistic, Elegant, Dignified",
+     "You are most compatible with Owl and Bear. You also get along really well with Crane, Swan "
+     "and Bee.",
+     "Ability to interact with spirits and ghosts",
+     "As the symbol signifies, you delight in sensuous pleasures: soft fabrics, fine food and warm "
+     "sunlight. You know your own worth and never settle for less than you deserve. Earth rules "
+     "you, keeping your feet on the ground even as your creativity reaches high. You show deep "
+     "affection for your family and friends, though you choose carefully whom you let near. There "
+     "is a natural nobility in the way you carry yourself. "},
+    {"Salmon", "Bradan", "Amethyst", "Mercury", "Transformation, Intelligence, Motivation",
+     "You get along with Otter, Seal and Goose too. Adder and Stag are your most compatible "
+     "signs. ",
+     "Interaction with Faeries",
+     "Ruled by Mercury, you have a quick, reasoning mind that can untangle almost any problem. You "
+     "are watchful by nature, noticing small signs others miss, and weigh them before you act. "
+     "People turn to you for leadership because you stay calm and clear-headed. You set trends "
+     "rather than follow them, and your ideas spread far. Beneath your practical side lies a rich "
+     "spiritual life that guides you upstream against every current."},
+    {"Swan", "Eala", "Emerald", "Venus", "Graceful, Loving, Beauty",
+     "Owl, Cat and Bear are also signs whose company you will enjoy. Still, you are most "
+     "compatible of all with Crane and Bee.",
+     "Interaction with Faeries",
+     "If Swan is your sign, you move through life with modesty and gentleness. Venus, the planet "
+     "of love and beauty, rules you, giving you a fine sense of beauty in art, nature and people. "
+     "You adapt easily to new places and new company, gliding over rough water with grace. Your "
+     "self-confidence is calm rather than showy, and others feel at ease around you. You love "
+     "deeply and faithfully. "},
+    {"Goose", "Geadh", "Opal", "Moon", "Endurance, Energy, Watchful",
+     "You are most compatible with Seal and Otter. Stag, Salmon and Adder are also faithful "
+     "companions for you.",
+     "Inner Guidance",
+     "You are most influenced by the Moon, which makes you sensitive to the moods of those around "
+     "you and steady through the changes of life. You are generous with your time and your heart, "
+     "yet prudent with money, and you seldom spend what you have not earned. Your quick wit "
+     "brightens every gathering you join. You are protective of your family and friends, watching "
+     "over them like a guardian. You love beauty in all its forms, from a well-tended home to a "
+     "sunset over calm water. "},
+    {"Owl", "Cailleach-oidhche", "Jasper", "Pluto", "Vision, Wisdom, Change",
+     "You are most compatible with Cat and Bear. Bee, Swan and Crane are also very good company.",
+     "Ability to hear unsaid things",
+     "You have a powerful presence that fills a room even when you say nothing at all. Your "
+     "imagination is vivid, and you see possibilities hidden in the dark. You are sensitive to the "
+     "feelings of others, yet you keep a certain detachment that lets you judge wisely. Pluto, the "
+     "planet of depths and transformation, rules you and gives you a passion that smoulders "
+     "quietly yet never goes out. "},
+    {"Raven", "Bran", "Lapis Lazuli", "Saturn", "Shrewd, Initiator, Intelligent",
+     "You are most compatible with Seal and Salmon. Adder, Cat and Crane also match you well.",
+     "Interaction with Faeries",
+     "The dominating lord of your sign is Saturn, the planet of discipline and time. You show "
+     "remarkable determination when times are hard, and setbacks only make you more resolute. You "
+     "work methodically, one careful step after another, and you seldom lose your way. You love "
+     "harmony and order, at home and at work, and bring calm to chaos. People trust you, because "
+     "you keep your promises and guard their secrets loyally. "},
     {"Wren", "Drui-en", "The Black Pearl", "The Universe", "Modesty, Shrewdness, Defensive",
-     "Compatible with all signs", "Interaction with Faeries", "You are an exceptional"},
+     "Compatible with all signs", "Interaction with Faeries",
+     "You are an exceptional soul and you do things your own way, whatever others may think. "
+     "Ambition drives you, yet you keep a deep spiritual life and a kind heart. Above all you love "
+     "your freedom and will not let anyone cage you."},
 }};
+
+// The result window and the report are laid out for these lengths, so a reworded text must
+// keep its length to the character.
+struct ExpectedShape {
+    SignId sign;
+    std::string_view name;
+    std::size_t compatibilityLength;
+    std::size_t characteristicsLength;
+};
+
+constexpr std::array<ExpectedShape, kSignCount> kExpectedShapes{{
+    {SignId::Stag, "Stag", 109, 408},
+    {SignId::Crane, "Crane", 98, 368},
+    {SignId::Seal, "Seal", 105, 434},
+    {SignId::Bear, "Bear", 111, 407},
+    {SignId::Adder, "Adder", 107, 469},
+    {SignId::Bee, "Bee", 113, 459},
+    {SignId::Otter, "Otter", 104, 415},
+    {SignId::Cat, "Cat", 99, 417},
+    {SignId::Salmon, "Salmon", 93, 425},
+    {SignId::Swan, "Swan", 120, 384},
+    {SignId::Goose, "Goose", 105, 476},
+    {SignId::Owl, "Owl", 90, 386},
+    {SignId::Raven, "Raven", 87, 417},
+    {SignId::Wren, "Wren", 25, 226},
+}};
+
+constexpr std::size_t kShortestParagraph = 226;
+constexpr std::size_t kLongestParagraph = 476;
+
+constexpr bool RecordsFollowSignOrder()
+{
+    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
+        const ExpectedShape &expected = kExpectedShapes[i];
+        if (SignNumber(expected.sign) != static_cast<int>(i) + 1 ||
+            kCatalogue[i].SignName != expected.name) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool TextLengthsAsExpected()
+{
+    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
+        if (kCatalogue[i].Compatibility.size() != kExpectedShapes[i].compatibilityLength ||
+            kCatalogue[i].Characteristics.size() != kExpectedShapes[i].characteristicsLength) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool ParagraphsWithinBounds()
+{
+    for (const SignRecord &record : kCatalogue) {
+        const std::size_t length = record.Characteristics.size();
+        if (length < kShortestParagraph || length > kLongestParagraph) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The result window wraps the paragraph itself; a stored line break would show as a gap.
+constexpr bool ParagraphsAreSingleLines()
+{
+    for (const SignRecord &record : kCatalogue) {
+        if (record.Characteristics.view().find_first_of("\r\n") != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(kCatalogue.size() == 14, "one record per sign");
+static_assert(RecordsFollowSignOrder(), "record n must be the sign whose SignId is n");
+static_assert(TextLengthsAsExpected(), "a compatibility or characteristics text changed length");
+static_assert(ParagraphsWithinBounds(), "a characteristics paragraph is too short or too long");
+static_assert(ParagraphsAreSingleLines(), "a characteristics paragraph holds a line break");
 
 } // namespace
 

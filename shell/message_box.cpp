@@ -5,15 +5,29 @@
 
 namespace tarnholt {
 
+namespace {
+
+// Whether a lone carriage return breaks the line depends on the style (only a selectable label
+// honours it); a line feed breaks it everywhere, so the user always sees the lines meant.
+QString ShownText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+} // namespace
+
 void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, ToQString(kApplicationTitle), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, ToQString(kApplicationTitle), ShownText(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
 bool AskYesNo(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, ToQString(kApplicationTitle), text,
+    QMessageBox box(icon, ToQString(kApplicationTitle), ShownText(text),
                     QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
 }

@@ -6,6 +6,8 @@ class QWidget;
 
 namespace tarnholt {
 
+// In both, a carriage return (alone or before a line feed) is shown as one line break.
+
 // A modal message with an OK button, captioned with the program's title.
 void ShowMessage(QWidget *parent, const QString &text,
                  QMessageBox::Icon icon = QMessageBox::NoIcon);

@@ -1,0 +1,130 @@
+#include "report/rich_text_links.h"
+
+#include "report/web_address.h"
+#include "shell/page_opener.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace tarnholt {
+
+namespace {
+
+class LinkClickFilter : public QObject {
+public:
+    LinkClickFilter(QTextEdit *richText) : QObject(richText), m_richText(richText) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_richText->viewport())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto *press = static_cast<QMouseEvent *>(event);
+            if (press->button() == Qt::LeftButton) {
+                const QString href = m_richText->anchorAt(press->position().toPoint());
+                if (!href.isEmpty())
+                    OpenAddress(QUrl(href));
+            }
+            break;
+        }
+        case QEvent::MouseMove:
+            showPointer(static_cast<QMouseEvent *>(event)->position().toPoint());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void restorePointer()
+    {
+        if (m_overLink)
+            m_richText->viewport()->setCursor(m_pointerBefore);
+        m_overLink = false;
+    }
+
+private:
+    void showPointer(QPoint position)
+    {
+        const bool overLink = !m_richText->anchorAt(position).isEmpty();
+        if (overLink == m_overLink)
+            return;
+        if (overLink) {
+            m_pointerBefore = m_richText->viewport()->cursor();
+            m_richText->viewport()->setCursor(Qt::PointingHandCursor);
+        } else {
+            m_richText->viewport()->setCursor(m_pointerBefore);
+        }
+        m_overLink = overLink;
+    }
+
+    QTextEdit *const m_richText;
+    QCursor m_pointerBefore;
+    bool m_overLink = false;
+};
+
+// The one hooked box. QPointer, because the box may be destroyed before it is unhooked.
+struct LinkHookState {
+    QPointer<QTextEdit> richText;
+    QPointer<QWidget> owner;
+    QPointer<LinkClickFilter> filter;
+    QMetaObject::Connection marking;
+    bool hooked = false;
+};
+
+LinkHookState &State()
+{
+    static LinkHookState state;
+    return state;
+}
+
+} // namespace
+
+void HookRichTextLinks(QTextEdit *richText, QWidget *owner)
+{
+    UnhookRichTextLinks();
+    if (richText == nullptr)
+        return;
+
+    LinkHookState &state = State();
+    state.richText = richText;
+    state.owner = owner;
+    state.filter = new LinkClickFilter(richText);
+    richText->viewport()->installEventFilter(state.filter);
+    richText->viewport()->setMouseTracking(true);
+
+    QTextDocument *document = richText->document();
+    // Marking changes formats, which reports a change again; the guard ends that round.
+    state.marking = QObject::connect(document, &QTextDocument::contentsChange, state.filter,
+                                     [document](int, int, int) {
+                                         static bool marking = false;
+                                         if (marking)
+                                             return;
+                                         marking = true;
+                                         MarkWebAddresses(*document);
+                                         marking = false;
+                                     });
+    MarkWebAddresses(*document);
+    state.hooked = true;
+}
+
+void UnhookRichTextLinks()
+{
+    LinkHookState &state = State();
+    if (!state.hooked)
+        return;
+    QObject::disconnect(state.marking);
+    if (LinkClickFilter *filter = state.filter.data(); filter != nullptr) {
+        filter->restorePointer();
+        delete filter;
+    }
+    if (state.richText)
+        UnmarkWebAddresses(*state.richText->document());
+    state = LinkHookState();
+}
+
+} // namespace tarnholt

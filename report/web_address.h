@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+class QTextDocument;
+
+namespace tarnholt {
+
+// A web address found in a text: characters [start, end).
+struct WebAddressRange {
+    qsizetype start = 0;
+    qsizetype end = 0;
+
+    friend bool operator==(const WebAddressRange &, const WebAddressRange &) = default;
+};
+
+// Addresses beginning "http://", "https://", "ftp://", "mailto:" or "www." (any case), in
+// text order and not overlapping. An address ends before white space, a control character,
+// a quote or an angle bracket; punctuation that closes the sentence around it is left out.
+std::vector<WebAddressRange> FindWebAddresses(QStringView text);
+
+// The address to open for a found address text: "www." addresses get "http://" in front.
+QString WebAddressHref(QStringView address);
+
+// Makes every web address in the document an anchor to its address, underlined, and
+// removes the anchors it made earlier where the text no longer holds that address. Bold
+// and colour stay as they are. Changes the document only where the marks differ.
+void MarkWebAddresses(QTextDocument &document);
+
+// Removes the anchors that MarkWebAddresses made.
+void UnmarkWebAddresses(QTextDocument &document);
+
+} // namespace tarnholt

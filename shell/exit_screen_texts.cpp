@@ -1,0 +1,24 @@
+#include "shell/exit_screen_texts.h"
+
+#include "shell/text.h"
+
+namespace tarnholt {
+
+// The lengths the exit screen's message label was laid out for.
+static_assert(kSupportMessages[0].size() == 227);
+static_assert(kSupportMessages[1].size() == 211);
+static_assert(kSupportMessages[2].size() == 160);
+static_assert(kSupportMessages[3].size() == 196);
+
+QString SupportMessage(int number)
+{
+    const bool known = number >= 0 && number < static_cast<int>(kSupportMessages.size());
+    return ToQString(kSupportMessages[known ? static_cast<std::size_t>(number) : 0]);
+}
+
+QString CatalogueParagraph()
+{
+    return ToQString(kCatalogueParagraph);
+}
+
+} // namespace tarnholt

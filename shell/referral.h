@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace tarnholt {
+
+// What each refer-a-friend box starts with and shows again when left empty.
+inline const QString kYourNamePlaceholder = QStringLiteral("Your Name");
+inline const QString kYourEmailPlaceholder = QStringLiteral("Your Email Address");
+inline const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
+inline const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
+inline const QString kYourMessagePlaceholder = QStringLiteral("Your Message");
+// The message box lies out of the user's reach, so this is the message every referral sends.
+inline const QString kYourMessageStartText = QStringLiteral("Your Message\r\n");
+
+inline const QString kEmailSpaceMessage = QStringLiteral("Email Address Cannot Contain Space");
+
+// Only blanks (code 32) go: the message's line break stays, and so does a tab.
+QString TrimBlanks(const QString &text);
+
+// The five texts of the refer-a-friend form, each with TrimBlanks applied.
+struct Referral {
+    QString name;
+    QString email;
+    QString message;
+    QString friendName;
+    QString friendEmail;
+};
+
+// The message of the first check the referral fails, or nothing when it may be sent.
+std::optional<QString> CheckReferral(const Referral &referral);
+
+// The request to the publisher's site carrying the referral. Every value is percent-encoded
+// (UTF-8, all but RFC 3986's unreserved characters), so the site receives each one as typed.
+QUrl ReferralRequestUrl(const Referral &referral);
+
+// A box that shows its placeholder is emptied when it takes the focus...
+QString TextOnFocusIn(const QString &text, const QString &placeholder);
+// ...and shows it again when it loses the focus empty or blank.
+QString TextOnFocusOut(const QString &text, const QString &placeholder);
+
+} // namespace tarnholt

@@ -1,0 +1,88 @@
+#include "shell/update_reminder.h"
+
+#include "shell/message_box.h"
+#include "shell/page_opener.h"
+#include "shell/settings_codec.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace tarnholt {
+
+namespace {
+
+const QString kSection = QStringLiteral("Settings");
+const QString kKey = QStringLiteral("Duration");
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+// True when the date was written and the store kept it.
+bool WriteDate(QSettings &store, QDate date)
+{
+    store.setValue(EncodeSetting(kKey), EncodeSetting(date.toString(kDateFormat)));
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+} // namespace
+
+void RemindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &askUser,
+                    const std::function<void()> &openDownloadPage)
+{
+    if (!today.isValid())
+        return;
+    // Sections are parsed on first use; asking for every key makes a damaged one show now,
+    // before a write could replace what we failed to understand.
+    store.allKeys();
+    if (store.status() != QSettings::NoError)
+        return;
+
+    store.beginGroup(kSection);
+    const QVariant stored = store.value(EncodeSetting(kKey));
+    if (stored.isValid() && stored.typeId() != QMetaType::QString)
+        return;
+
+    const QString storedText = DecodeSetting(stored.toString());
+    if (storedText.isEmpty()) {
+        // A store we cannot write would otherwise count every start as the first.
+        if (store.isWritable())
+            WriteDate(store, today);
+        return;
+    }
+
+    const QDate storedDate = QDate::fromString(storedText, kDateFormat);
+    if (!storedDate.isValid())
+        return;
+
+    const qint64 days = today.daysTo(storedDate);
+    if (days >= -kUpdateReminderDays && days <= kUpdateReminderDays)
+        return;
+
+    // Without a way to remember the answer the question would come back at every start.
+    if (!store.isWritable())
+        return;
+
+    const bool wantsUpdate = askUser();
+    if (!WriteDate(store, today))
+        return;
+    if (wantsUpdate)
+        openDownloadPage();
+}
+
+void RemindOfUpdate()
+{
+    const QString programName =
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (programName.isEmpty())
+        return;
+
+    QSettings store(programName, programName);
+    // Only the user's own remembered date counts, never a system-wide default.
+    store.setFallbacksEnabled(false);
+    RemindOfUpdate(
+        store, QDate::currentDate(),
+        [] { return AskYesNo(nullptr, kUpdateQuestion, QMessageBox::Information); },
+        [] { OpenPublisherPage(PageKey::DownloadWebPage); });
+}
+
+} // namespace tarnholt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class QSettings;
+
+namespace tarnholt {
+
+// The question of the reminder, its two lines joined by one carriage return.
+inline const QString kUpdateQuestion =
+    QStringLiteral("There maybe an update to this software available\r"
+                   "Do you want to check for an update?");
+
+// How far, in days either way, the last reminder may lie from today without a new one.
+inline constexpr qint64 kUpdateReminderDays = 14;
+
+// The stored date lives in section "Settings" under the encoded key "Duration", itself encoded
+// and written as yyyy-MM-dd whatever the user's locale. Any trouble with the store or with the
+// stored text ends the reminder silently, so start-up always goes on.
+void RemindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &askUser,
+                    const std::function<void()> &openDownloadPage);
+
+// The per-user store named after the executable, today's date, the Yes/No question and the
+// download page.
+void RemindOfUpdate();
+
+} // namespace tarnholt

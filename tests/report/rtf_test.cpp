@@ -1,0 +1,354 @@
+// The RTF writer: its header, escaping and formats, read back by our own small reader and by
+// two independent ones (LibreOffice and unrtf).
+#include "engine/catalogue.h"
+#include "report/report_composer.h"
+#include "report/rtf_writer.h"
+#include "rtf_reader.h"
+#include "shell/text.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <vector>
+
+using namespace tarnholt;
+
+namespace {
+
+ReportFields FieldsOf(SignId sign)
+{
+    const SignRecord &record = GetSignRecord(sign);
+    return {ToQString(record.SignName),        ToQString(record.GaelicName),
+            ToQString(record.Birthstone),      ToQString(record.RulingPlanet),
+            ToQString(record.MagickalAbility), ToQString(record.Keywords),
+            ToQString(record.Compatibility),   ToQString(record.Characteristics)};
+}
+
+// Reports whose values need every kind of escape.
+const std::vector<std::pair<const char *, ReportFields>> kAwkwardReports{
+    {"backslash and braces", {"a\\b", "{", "}", "\\par", "{\\b bold}", "\\\\", "\\'e9", "}{"}},
+    {"non-ASCII",
+     {QString::fromUtf8("café"), QString::fromUtf8("100 €"), QString::fromUtf8("Жук"),
+      QString::fromUtf8("emoji 😀 here"), QString::fromUtf8("Œuvre – “quoted” ‰"),
+      QString::fromUtf8("日本語"), QString::fromUtf8("ＡＢ"), QString::fromUtf8("ÿ\u00a0ß")}},
+    {"blanks, digits and line breaks after format changes",
+     {" lead", "  two", "5 digits", "", "x\r\n y", "\r\n", "end ", "tab\there"}},
+};
+
+struct Report {
+    QString name;
+    ReportFields fields;
+};
+
+std::vector<Report> AllReports()
+{
+    std::vector<Report> reports;
+    for (int n = 1; n <= kSignCount; ++n) {
+        const auto sign = static_cast<SignId>(n);
+        reports.push_back({ToQString(GetSignRecord(sign).SignName), FieldsOf(sign)});
+    }
+    for (const auto &[name, fields] : kAwkwardReports)
+        reports.push_back({QString::fromLatin1(name), fields});
+    return reports;
+}
+
+// What a reader should find: the composed runs with paragraph ends as \n, merged where
+// neighbours share a format.
+std::vector<RtfRun> ExpectedRuns(const ReportFields &fields)
+{
+    std::vector<RtfRun> runs;
+    for (const ReportRun &run : ComposeReport(fields)) {
+        RtfRun expected{QString(run.text).replace("\r\n", "\n"), run.bold,
+                        ReportColourValue(run.colour), 20};
+        if (!runs.empty() && runs.back().bold == expected.bold &&
+            runs.back().colour == expected.colour)
+            runs.back().text += expected.text;
+        else
+            runs.push_back(expected);
+    }
+    return runs;
+}
+
+// The document's characters as they are (toPlainText would turn no-break spaces into
+// blanks), with paragraph ends as \n.
+QString TextOf(const QTextDocument &document)
+{
+    return document.toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+QByteArray ReportRtf(const ReportFields &fields, QTextDocument &document)
+{
+    RenderReport(document, ComposeReport(fields));
+    return WriteRtf(document);
+}
+
+QString Describe(const std::vector<RtfRun> &runs)
+{
+    QStringList parts;
+    for (const RtfRun &run : runs) {
+        parts << QStringLiteral("[%1%2 %3 \"%4\"]")
+                     .arg(run.bold ? "bold " : "")
+                     .arg(run.colour.isValid() ? run.colour.name() : "auto")
+                     .arg(run.halfPoints)
+                     .arg(run.text);
+    }
+    return parts.join('\n');
+}
+
+bool RunTool(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(240000)) {
+        qWarning() << program << "did not finish";
+        return false;
+    }
+    if (output)
+        *output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << program << process.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class RtfTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void documentFrame();
+    void characters_data();
+    void characters();
+    void fontSizeInHalfPoints_data();
+    void fontSizeInHalfPoints();
+    void boldAndColoursOnlyWhereSet();
+    void reportsReadBack_data();
+    void reportsReadBack();
+    void libreOfficeReadsTheText();
+    void unrtfShowsBoldAndDarkRed();
+};
+
+void RtfTest::documentFrame()
+{
+    QTextDocument document;
+    const QByteArray rtf = ReportRtf(FieldsOf(SignId::Stag), document);
+
+    QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0"
+                           "{\\fonttbl{\\f0\\fnil\\fcharset0 Verdana;}}"));
+    QVERIFY(rtf.contains("{\\colortbl ;\\red128\\green0\\blue0;\\red0\\green0\\blue0;}"));
+    QVERIFY(rtf.contains("\\fs20 Report Generated By "));
+    // One \par per paragraph end; the report ends with two.
+    QCOMPARE(rtf.count("\\par\r\n"), TextOf(document).count('\n'));
+    QVERIFY(rtf.endsWith("\\par\r\n\\par\r\n}\r\n"));
+
+    const RtfDocument read = ReadRtf(rtf);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.fonts, QStringList{"Verdana"});
+    QCOMPARE(read.colourTable, (std::vector<QColor>{QColor(), QColor(128, 0, 0), QColor(0, 0, 0)}));
+}
+
+void RtfTest::characters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("readBack");
+
+    const auto row = [](const char *name, const QString &text, const QByteArray &written,
+                        const QString &readBack) {
+        QTest::newRow(name) << text << written << readBack;
+    };
+    const QString same; // read back as written
+    row("backslash and braces", "a\\b{c}d", "a\\\\b\\{c\\}d", same);
+    row("latin-1 letter", QString::fromUtf8("é"), "\\'e9", same);
+    row("euro is 0x80 in code page 1252", QString::fromUtf8("€"), "\\'80", same);
+    row("more of 0x80 to 0x9f", QString::fromUtf8("‚Ž–—™Ÿ"), "\\'82\\'8e\\'96\\'97\\'99\\'9f",
+        same);
+    row("no-break space", QString(QChar(0xA0)), "\\'a0", same);
+    row("cyrillic", QString::fromUtf8("Ж"), "\\u1046?", same);
+    row("above 32767 is negative", QString::fromUtf8("Ａ"), "\\u-223?", same);
+    row("beyond the BMP as a surrogate pair", QString::fromUtf8("😀"), "\\u-10179?\\u-8704?", same);
+    row("unicode then a digit", QString::fromUtf8("Ж1"), "\\u1046?1", same);
+    row("tab", "a\tb", "a\\tab b", same);
+    row("line separator", QString("a") + QChar::LineSeparator + "b", "a\\line b", same);
+    row("control characters left out", QString("a") + QChar(1) + QChar(0x7F) + QChar(0x85) + "b",
+        "ab", "ab");
+    row("blank after the size control word", " x", "\\fs20  x", same);
+    row("digit after the size control word", "7x", "\\fs20 7x", same);
+}
+
+void RtfTest::characters()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, readBack);
+
+    QTextDocument document;
+    RenderReport(document, {});
+    QTextCursor(&document).insertText(text);
+    const QByteArray rtf = WriteRtf(document);
+    QVERIFY2(rtf.contains(written), rtf.constData());
+    for (const char byte : rtf)
+        QVERIFY(byte > 0);
+
+    const RtfDocument read = ReadRtf(rtf);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.text(), readBack.isNull() ? text : readBack);
+}
+
+void RtfTest::fontSizeInHalfPoints_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("halfPoints");
+
+    QTest::newRow("9.75 pt rounds half up") << 9.75 << 20;
+    QTest::newRow("10.25 pt rounds half up") << 10.25 << 21;
+    QTest::newRow("9.7 pt rounds down") << 9.7 << 19;
+    QTest::newRow("12 pt exact") << 12.0 << 24;
+}
+
+void RtfTest::fontSizeInHalfPoints()
+{
+    QFETCH(double, points);
+    QFETCH(int, halfPoints);
+
+    QTextDocument document;
+    QFont font("Verdana");
+    font.setPointSizeF(points);
+    document.setDefaultFont(font);
+    QTextCursor(&document).insertText("x");
+    const RtfDocument read = ReadRtf(WriteRtf(document));
+    QCOMPARE(read.runs.size(), std::size_t(1));
+    QCOMPARE(read.runs[0].halfPoints, halfPoints);
+}
+
+void RtfTest::boldAndColoursOnlyWhereSet()
+{
+    // Another colour joins the table after the two fixed ones; underline and links are
+    // not written and do not disturb the runs.
+    QTextDocument document;
+    RenderReport(document, {{"plain ", false, ReportColour::Default},
+                            {"bold", true, ReportColour::Default},
+                            {" red", false, ReportColour::DarkRed}});
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat blue;
+    blue.setForeground(QColor(0, 0, 255));
+    blue.setFontUnderline(true);
+    blue.setAnchor(true);
+    blue.setAnchorHref("http://a.com");
+    cursor.insertText(" blue", blue);
+
+    const QByteArray rtf = WriteRtf(document);
+    QVERIFY(rtf.contains("\\red0\\green0\\blue0;\\red0\\green0\\blue255;}"));
+    QVERIFY(!rtf.contains("\\ul"));
+    const RtfDocument read = ReadRtf(rtf);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    const std::vector<RtfRun> expected{{"plain ", false, QColor(), 20},
+                                       {"bold", true, QColor(), 20},
+                                       {" red", false, QColor(128, 0, 0), 20},
+                                       {" blue", false, QColor(0, 0, 255), 20}};
+    QCOMPARE(Describe(read.runs), Describe(expected));
+}
+
+void RtfTest::reportsReadBack_data()
+{
+    QTest::addColumn<ReportFields>("fields");
+    for (const Report &report : AllReports())
+        QTest::newRow(qPrintable(report.name)) << report.fields;
+}
+
+void RtfTest::reportsReadBack()
+{
+    QFETCH(ReportFields, fields);
+    QTextDocument document;
+    const RtfDocument read = ReadRtf(ReportRtf(fields, document));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.text(), TextOf(document));
+    QCOMPARE(Describe(read.runs), Describe(ExpectedRuns(fields)));
+}
+
+void RtfTest::libreOfficeReadsTheText()
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        QSKIP("soffice is not installed");
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::vector<Report> reports = AllReports();
+    QStringList arguments{"-env:UserInstallation=" +
+                              QUrl::fromLocalFile(folder.filePath("profile")).toString(),
+                          "--headless",
+                          "--convert-to",
+                          "txt:Text",
+                          "--outdir",
+                          folder.filePath("txt")};
+    std::vector<QString> expected;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        QTextDocument document;
+        QFile file(folder.filePath(QStringLiteral("report%1.rtf").arg(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ReportRtf(reports[i].fields, document));
+        file.close();
+        arguments << file.fileName();
+        expected.push_back(TextOf(document));
+    }
+    // One start of LibreOffice for all files: it takes seconds to start.
+    QVERIFY(RunTool(soffice, arguments));
+
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        QFile file(folder.filePath(QStringLiteral("txt/report%1.txt").arg(i)));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(reports[i].name));
+        QString text = QString::fromUtf8(file.readAll());
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        text.replace("\r\n", "\n");
+        // LibreOffice imports each blank of a run of two or more as U+2006 and a blank
+        // (it does so for any RTF); none of the reports holds a U+2006 of its own.
+        text.replace(QString(QChar(0x2006)) + ' ', " ");
+        QVERIFY2(text == expected[i], qPrintable(reports[i].name + ":\n" + text));
+    }
+}
+
+void RtfTest::unrtfShowsBoldAndDarkRed()
+{
+    const QString unrtf = QStandardPaths::findExecutable("unrtf");
+    if (unrtf.isEmpty())
+        QSKIP("unrtf is not installed");
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QTextDocument document;
+    QFile file(folder.filePath("stag.rtf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ReportRtf(FieldsOf(SignId::Stag), document));
+    file.close();
+    QByteArray html;
+    QVERIFY(RunTool(unrtf, {"--html", file.fileName()}, &html));
+
+    QStringList labels;
+    for (const ReportRun &run : ComposeReport(FieldsOf(SignId::Stag))) {
+        if (run.bold)
+            labels << run.text;
+    }
+    QStringList bold, darkRedBold;
+    static const QRegularExpression boldText("<b>([^<]+)</b>");
+    for (const auto &match : boldText.globalMatch(QString::fromUtf8(html)))
+        bold << match.captured(1);
+    static const QRegularExpression darkRed("<font color=\"#800000\"><b>([^<]+)</b>");
+    for (const auto &match : darkRed.globalMatch(QString::fromUtf8(html)))
+        darkRedBold << match.captured(1);
+    QCOMPARE(bold, labels);
+    QCOMPARE(darkRedBold, labels);
+    QVERIFY(html.contains("Report Generated By http://www.orrelsoft.com/"));
+}
+
+QTEST_GUILESS_MAIN(RtfTest)
+#include "rtf_test.moc"

@@ -1,0 +1,218 @@
+#include "shell/exit_screen_texts.h"
+#include "shell/page_opener.h"
+#include "shell/referral.h"
+#include "tests/shell/url_catcher.h"
+
+#include <QtTest>
+
+#include <QFontMetrics>
+
+using namespace tarnholt;
+
+Q_DECLARE_METATYPE(tarnholt::Referral)
+
+namespace {
+
+Referral Complete()
+{
+    return {QStringLiteral("Tom"), QStringLiteral("tom@example.com"), kYourMessageStartText,
+            QStringLiteral("Ann"), QStringLiteral("ann@example.com")};
+}
+
+Referral With(QString Referral::*field, const QString &value)
+{
+    Referral referral = Complete();
+    referral.*field = value;
+    return referral;
+}
+
+// Splits the encoded query into its names and percent-decoded values, in order. QUrlQuery is
+// no help here: it would leave a '+' as it is.
+QList<std::pair<QString, QString>> QueryPairs(const QUrl &url)
+{
+    QList<std::pair<QString, QString>> pairs;
+    const QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
+    for (const QByteArray &piece : query.split('&')) {
+        const qsizetype equals = piece.indexOf('=');
+        pairs.append({QString::fromLatin1(piece.left(equals)),
+                      QUrl::fromPercentEncoding(piece.mid(equals + 1))});
+    }
+    return pairs;
+}
+
+} // namespace
+
+class ReferralTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void checks_data();
+    void checks();
+    void requestAddress();
+    void typedValuesArriveIntact_data();
+    void typedValuesArriveIntact();
+    void placeholders_data();
+    void placeholders();
+    void catalogueParagraphFitsItsLabel();
+};
+
+void ReferralTest::checks_data()
+{
+    QTest::addColumn<Referral>("referral");
+    QTest::addColumn<QString>("message");
+
+    const QString distinct = QStringLiteral("Please Enter Distinct Email Addresses");
+    const QString proper = QStringLiteral("Please Enter Proper Email Address");
+    const QString same = QStringLiteral("tom@example.com");
+
+    QTest::newRow("all placeholders untouched")
+        << Referral{kYourNamePlaceholder, kYourEmailPlaceholder, kYourMessageStartText,
+                    kFriendNamePlaceholder, kFriendEmailPlaceholder}
+        << proper;
+    QTest::newRow("equal addresses come first")
+        << Referral{QString(), same, QString(), QString(), same} << distinct;
+    QTest::newRow("both addresses empty") << Referral{} << distinct;
+    QTest::newRow("own address without at sign")
+        << With(&Referral::email, QStringLiteral("tom.example.com")) << proper;
+    QTest::newRow("friend's address without at sign")
+        << With(&Referral::friendEmail, QStringLiteral("ann.example.com")) << proper;
+    QTest::newRow("friend's address without full stop")
+        << With(&Referral::friendEmail, QStringLiteral("ann@example")) << proper;
+    QTest::newRow("own address without full stop, name missing too")
+        << Referral{QString(), QStringLiteral("tom@example"), kYourMessageStartText,
+                    QStringLiteral("Ann"), QStringLiteral("ann@example.com")}
+        << proper;
+    QTest::newRow("name at its placeholder")
+        << With(&Referral::name, kYourNamePlaceholder) << QStringLiteral("Please Enter Your Name");
+    QTest::newRow("name empty before message empty")
+        << Referral{QString(), QStringLiteral("tom@example.com"), QString(), QString(),
+                    QStringLiteral("ann@example.com")}
+        << QStringLiteral("Please Enter Your Name");
+    QTest::newRow("message empty")
+        << With(&Referral::message, QString()) << QStringLiteral("Please Enter Your Message");
+    QTest::newRow("message at its placeholder") << With(&Referral::message, kYourMessagePlaceholder)
+                                                << QStringLiteral("Please Enter Your Message");
+    QTest::newRow("friend's name at its placeholder")
+        << With(&Referral::friendName, kFriendNamePlaceholder)
+        << QStringLiteral("Please Enter Your Friend's Name");
+    QTest::newRow("friend's name empty") << With(&Referral::friendName, QString())
+                                         << QStringLiteral("Please Enter Your Friend's Name");
+    QTest::newRow("complete, message with its line break") << Complete() << QString();
+    QTest::newRow("addresses differing only in case")
+        << With(&Referral::friendEmail, QStringLiteral("Tom@example.com")) << QString();
+}
+
+void ReferralTest::checks()
+{
+    QFETCH(Referral, referral);
+    QFETCH(QString, message);
+
+    QCOMPARE(CheckReferral(referral).value_or(QString()), message);
+}
+
+void ReferralTest::requestAddress()
+{
+    UrlCatcher browser;
+    OpenAddress(ReferralRequestUrl(Complete()));
+
+    QCOMPARE(browser.opened.size(), 1);
+    QCOMPARE(
+        browser.opened.first().toEncoded(),
+        QByteArray("http://www.orrelsoft.com/tarnholt/ssd.php?page=quorra-refer-a-friend"
+                   "&taf1=Tom&taf2=tom%40example.com&taf3=Your%20Message%0D%0A&taf4=Ann"
+                   "&taf5=ann%40example.com&taf6=http%3A%2F%2Fwww.orrelsoft.com%2Ftarnholt%2F"));
+}
+
+void ReferralTest::typedValuesArriveIntact_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("a parameter smuggled in") << QStringLiteral("Tom&taf6=http://example.org/");
+    QTest::newRow("equals sign") << QStringLiteral("a=b");
+    QTest::newRow("hash") << QStringLiteral("#top");
+    QTest::newRow("plus") << QStringLiteral("1+1");
+    QTest::newRow("percent escape") << QStringLiteral("%41");
+    QTest::newRow("blanks") << QStringLiteral(" two  blanks ");
+    QTest::newRow("CR LF") << QStringLiteral("line\r\nnext");
+    QTest::newRow("non-ASCII") << QStringLiteral("Zoë Ångström ß € 日本 \U0001F600");
+    QTest::newRow("reserved characters") << QStringLiteral("a;b/c?d:e@f[g]h!i'j(k)l*m,n$o");
+}
+
+void ReferralTest::typedValuesArriveIntact()
+{
+    QFETCH(QString, typed);
+
+    const Referral referral{typed, typed + QStringLiteral("@a.b"), typed + QStringLiteral("\r\n"),
+                            QStringLiteral("<") + typed, typed + QStringLiteral("@c.d")};
+    UrlCatcher browser;
+    OpenAddress(ReferralRequestUrl(referral));
+
+    QCOMPARE(browser.opened.size(), 1);
+    const QUrl url = browser.opened.first();
+    QVERIFY(url.isValid());
+    QCOMPARE(url.host(), QStringLiteral("www.orrelsoft.com"));
+    QCOMPARE(url.path(), QStringLiteral("/tarnholt/ssd.php"));
+    QVERIFY(!url.hasFragment());
+    const QList<std::pair<QString, QString>> expected = {
+        {QStringLiteral("page"), QStringLiteral("quorra-refer-a-friend")},
+        {QStringLiteral("taf1"), referral.name},
+        {QStringLiteral("taf2"), referral.email},
+        {QStringLiteral("taf3"), referral.message},
+        {QStringLiteral("taf4"), referral.friendName},
+        {QStringLiteral("taf5"), referral.friendEmail},
+        {QStringLiteral("taf6"), QStringLiteral("http://www.orrelsoft.com/tarnholt/")},
+    };
+    QCOMPARE(QueryPairs(url), expected);
+}
+
+void ReferralTest::placeholders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("onFocusIn");
+    QTest::addColumn<QString>("onFocusOut");
+
+    const QString name = kYourNamePlaceholder;
+    const QString typed = QStringLiteral("Tom");
+    QTest::newRow("placeholder") << name << name << QString() << name;
+    QTest::newRow("placeholder between blanks")
+        << QStringLiteral("  Your Name ") << name << QString() << QStringLiteral("  Your Name ");
+    QTest::newRow("typed text") << typed << name << typed << typed;
+    QTest::newRow("empty") << QString() << name << QString() << name;
+    QTest::newRow("blanks only") << QStringLiteral("   ") << name << QStringLiteral("   ") << name;
+    QTest::newRow("another box's placeholder")
+        << kYourEmailPlaceholder << name << kYourEmailPlaceholder << kYourEmailPlaceholder;
+    QTest::newRow("tab is not a blank")
+        << QStringLiteral("\tYour Name") << name << QStringLiteral("\tYour Name")
+        << QStringLiteral("\tYour Name");
+    QTest::newRow("message start text keeps its line break")
+        << kYourMessageStartText << kYourMessagePlaceholder << kYourMessageStartText
+        << kYourMessageStartText;
+}
+
+void ReferralTest::placeholders()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, onFocusIn);
+    QFETCH(QString, onFocusOut);
+
+    QCOMPARE(TextOnFocusIn(text, placeholder), onFocusIn);
+    QCOMPARE(TextOnFocusOut(text, placeholder), onFocusOut);
+}
+
+void ReferralTest::catalogueParagraphFitsItsLabel()
+{
+    // Verdana runs wider than most fonts that stand in for it, so leave it a tenth to spare.
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(9);
+    const QRect label(0, 0, 233, 257);
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(0, 0, label.width() * 9 / 10, 10 * label.height()),
+                                        Qt::TextWordWrap, CatalogueParagraph());
+    qInfo() << "catalogue paragraph needs" << needed.size() << "in" << QFontInfo(font).family();
+    QVERIFY(needed.height() <= label.height());
+}
+
+QTEST_MAIN(ReferralTest)
+#include "referral_test.moc"

@@ -1,0 +1,372 @@
+#include "shell/page_opener.h"
+#include "shell/settings_codec.h"
+#include "shell/update_reminder.h"
+#include "tests/shell/url_catcher.h"
+
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QSettings>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+
+using namespace tarnholt;
+
+namespace {
+
+const QDate kToday(2024, 3, 10);
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString kEncodedKey = EncodeSetting(QStringLiteral("Duration"));
+
+QString Codes(int first, int last)
+{
+    QString text;
+    for (int code = first; code <= last; ++code)
+        text.append(QChar(static_cast<char16_t>(code)));
+    return text;
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Reads through a copy of the file: QSettings objects on one path share a cache, and the copy
+// makes sure the value really came back from the disk.
+QString StoredRawValue(const QString &path, const QString &key)
+{
+    const QString copy = path + QStringLiteral(".copy");
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy))
+        return QStringLiteral("<no file>");
+    QSettings reader(copy, QSettings::IniFormat);
+    return reader.value(QStringLiteral("Settings/") + key).toString();
+}
+
+QString StoredDate(const QString &path)
+{
+    return DecodeSetting(StoredRawValue(path, kEncodedKey));
+}
+
+void Seed(const QString &path, const QString &storedDate)
+{
+    QSettings seed(path, QSettings::IniFormat);
+    seed.setValue(QStringLiteral("Settings/") + kEncodedKey, EncodeSetting(storedDate));
+    seed.sync();
+    QCOMPARE(seed.status(), QSettings::NoError);
+}
+
+// Makes a file read-only even for root, who ignores permission bits, and undoes it at the end.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString &path) : m_path(path)
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (!isReadOnly())
+            m_immutable = setImmutable(true);
+    }
+    ~ReadOnlyFile()
+    {
+        if (m_immutable)
+            setImmutable(false);
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    ReadOnlyFile(const ReadOnlyFile &) = delete;
+    ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
+
+    bool isReadOnly() const
+    {
+        QFile file(m_path);
+        return !file.open(QIODevice::ReadWrite);
+    }
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int descriptor = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
+        if (descriptor < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(descriptor);
+        return done;
+    }
+
+    QString m_path;
+    bool m_immutable = false;
+};
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers the next message box by clicking one of its buttons, noting what the box showed.
+std::unique_ptr<QTimer> AnswerNextMessageBox(QMessageBox::StandardButton answer, SeenBox &seen)
+{
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(10);
+    QTimer *const poll = timer.get();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, &seen] {
+        auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        poll->stop();
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        QTest::mouseClick(box->button(answer), Qt::LeftButton);
+    });
+    timer->start();
+    return timer;
+}
+
+} // namespace
+
+enum class StoreTrouble { None, ReadOnlyFile, FolderInPlaceOfFile, FolderCannotBeMade };
+Q_DECLARE_METATYPE(StoreTrouble)
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void codecRoundTrip_data();
+    void codecRoundTrip();
+    void codecDrops_data();
+    void codecDrops();
+    void storeKeepsEncodedTextExactly();
+    void reminder_data();
+    void reminder();
+    void reminderWithTheUsersStore_data();
+    void reminderWithTheUsersStore();
+};
+
+void SettingsTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void SettingsTest::codecRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("every code 0 to 170") << Codes(0, 170);
+    QString mixed;
+    for (int round = 0; round < 200; ++round)
+        mixed += QStringLiteral("2024-03-10 Duration \t\r\n") + Codes((round * 37) % 171, 170);
+    QTest::newRow("long mixed text") << mixed;
+    QTest::newRow("empty") << QString();
+}
+
+void SettingsTest::codecRoundTrip()
+{
+    QFETCH(QString, text);
+
+    const QString encoded = EncodeSetting(text);
+    QCOMPARE(encoded.size(), text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        QCOMPARE(encoded.at(i).unicode(), text.at(i).unicode() + 85);
+    QCOMPARE(DecodeSetting(encoded), text);
+}
+
+void SettingsTest::codecDrops_data()
+{
+    QTest::addColumn<bool>("encode");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("abc encodes to 182 183 184") << true << QStringLiteral("abc") << Codes(182, 184);
+    QTest::newRow("encoding drops codes 171 to 255")
+        << true << QStringLiteral("a") + Codes(171, 255) + QStringLiteral("b")
+        << QString(QChar(182)) + QChar(183);
+    QTest::newRow("encoding drops characters beyond Latin-1")
+        << true << QStringLiteral("a\u20ac\u0100b") << QString(QChar(182)) + QChar(183);
+    QTest::newRow("decoding drops codes 0 to 84")
+        << false << Codes(0, 84) + Codes(182, 184) << QStringLiteral("abc");
+    QTest::newRow("decoding drops characters beyond Latin-1")
+        << false << QString(QChar(182)) + QChar(0x100) + QChar(183) << QStringLiteral("ab");
+}
+
+void SettingsTest::codecDrops()
+{
+    QFETCH(bool, encode);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+
+    QCOMPARE(encode ? EncodeSetting(input) : DecodeSetting(input), output);
+}
+
+void SettingsTest::storeKeepsEncodedTextExactly()
+{
+    // Encoded texts live in 85 to 255, the C1 controls 0x80 to 0x9F included.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("store.conf"));
+    const QString value = Codes(85, 255);
+    const QString controlKey = Codes(0x80, 0x9f);
+    {
+        QSettings store(path, QSettings::IniFormat);
+        store.setValue(QStringLiteral("Settings/") + kEncodedKey, value);
+        store.setValue(QStringLiteral("Settings/") + controlKey, controlKey);
+        store.sync();
+        QCOMPARE(store.status(), QSettings::NoError);
+    }
+    QCOMPARE(StoredRawValue(path, kEncodedKey), value);
+    QCOMPARE(StoredRawValue(path, controlKey), controlKey);
+}
+
+void SettingsTest::reminder_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QByteArray>("fileContent");
+    QTest::addColumn<StoreTrouble>("trouble");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("written");
+
+    const auto daysAway = [](int days) { return kToday.addDays(days).toString(kDateFormat); };
+    const QString stale = daysAway(-30);
+    const auto none = StoreTrouble::None;
+
+    // clang-format off
+    QTest::newRow("first start") << QString() << QByteArray() << none << true << false << false << true;
+    QTest::newRow("14 days ago") << daysAway(-14) << QByteArray() << none << true << false << false << false;
+    QTest::newRow("14 days ahead") << daysAway(14) << QByteArray() << none << true << false << false << false;
+    QTest::newRow("15 days ago, No") << daysAway(-15) << QByteArray() << none << false << true << false << true;
+    QTest::newRow("15 days ago, Yes") << daysAway(-15) << QByteArray() << none << true << true << true << true;
+    QTest::newRow("15 days ahead, No") << daysAway(15) << QByteArray() << none << false << true << false << true;
+    QTest::newRow("a year ahead, Yes") << daysAway(365) << QByteArray() << none << true << true << true << true;
+    QTest::newRow("stored in a local date format") << QStringLiteral("10/02/2024") << QByteArray() << none << true << false << false << false;
+    QTest::newRow("stored date with text after it") << stale + QStringLiteral("x") << QByteArray() << none << true << false << false << false;
+    QTest::newRow("garbage file") << QString() << QByteArray("\x01[Settings\n\xff\xfe=[") << none << true << false << false << false;
+    QTest::newRow("damaged section") << QString() << QByteArray("[Settings]\nnot a setting\n") << none << true << false << false << false;
+    QTest::newRow("read-only file with a stale date") << stale << QByteArray() << StoreTrouble::ReadOnlyFile << true << false << false << false;
+    QTest::newRow("folder in place of the file") << QString() << QByteArray() << StoreTrouble::FolderInPlaceOfFile << true << false << false << false;
+    QTest::newRow("folder cannot be made") << QString() << QByteArray() << StoreTrouble::FolderCannotBeMade << true << false << false << false;
+    // clang-format on
+}
+
+void SettingsTest::reminder()
+{
+    QFETCH(QString, stored);
+    QFETCH(QByteArray, fileContent);
+    QFETCH(StoreTrouble, trouble);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, opened);
+    QFETCH(bool, written);
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("tarnholt.conf"));
+    if (trouble == StoreTrouble::FolderInPlaceOfFile)
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tarnholt.conf")));
+    if (trouble == StoreTrouble::FolderCannotBeMade) {
+        QFile blocker(dir.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        path = blocker.fileName() + QStringLiteral("/tarnholt.conf");
+    }
+    if (!fileContent.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fileContent);
+    } else if (!stored.isNull()) {
+        Seed(path, stored);
+    }
+    std::optional<ReadOnlyFile> readOnly;
+    if (trouble == StoreTrouble::ReadOnlyFile) {
+        readOnly.emplace(path);
+        if (!readOnly->isReadOnly())
+            QSKIP("This file system cannot make a file read-only for this user");
+    }
+    const QByteArray before = FileBytes(path);
+
+    int questions = 0;
+    int pagesOpened = 0;
+    {
+        QSettings store(path, QSettings::IniFormat);
+        RemindOfUpdate(
+            store, kToday,
+            [&] {
+                ++questions;
+                return answer;
+            },
+            [&] { ++pagesOpened; });
+    }
+
+    QCOMPARE(questions, asked ? 1 : 0);
+    QCOMPARE(pagesOpened, opened ? 1 : 0);
+    if (written)
+        QCOMPARE(StoredDate(path), kToday.toString(kDateFormat));
+    else
+        QCOMPARE(FileBytes(path), before);
+    if (trouble == StoreTrouble::FolderInPlaceOfFile || trouble == StoreTrouble::FolderCannotBeMade)
+        QVERIFY(!QFileInfo(path).isFile());
+}
+
+void SettingsTest::reminderWithTheUsersStore_data()
+{
+    QTest::addColumn<int>("storedDaysAgo");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("first start") << -1 << QMessageBox::Yes << false;
+    QTest::newRow("15 days ago, Yes") << 15 << QMessageBox::Yes << true;
+    QTest::newRow("15 days ago, No") << 15 << QMessageBox::No << true;
+}
+
+void SettingsTest::reminderWithTheUsersStore()
+{
+    QFETCH(int, storedDaysAgo);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, asked);
+
+    // The store is named after the executable, for organisation and application alike.
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QLatin1Char('/') + program + QLatin1Char('/') + program +
+                         QStringLiteral(".conf");
+    QFile::remove(path);
+    const QDate today = QDate::currentDate();
+    if (storedDaysAgo >= 0)
+        Seed(path, today.addDays(-storedDaysAgo).toString(kDateFormat));
+
+    UrlCatcher browser;
+    SeenBox seen;
+    const auto answering = AnswerNextMessageBox(answer, seen);
+    RemindOfUpdate();
+    answering->stop();
+
+    QCOMPARE(StoredDate(path), today.toString(kDateFormat));
+    if (!asked) {
+        QVERIFY(seen.text.isNull());
+        QVERIFY(browser.opened.isEmpty());
+        return;
+    }
+    QCOMPARE(seen.title, QStringLiteral("Tarnholt"));
+    QCOMPARE(kUpdateQuestion, QStringLiteral("There maybe an update to this software available\r"
+                                             "Do you want to check for an update?"));
+    QCOMPARE(seen.text, QStringLiteral("There maybe an update to this software available\n"
+                                       "Do you want to check for an update?"));
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    const QList<QUrl> expected = answer == QMessageBox::Yes
+                                     ? QList{PublisherPageUrl(PageKey::DownloadWebPage)}
+                                     : QList<QUrl>{};
+    QCOMPARE(browser.opened, expected);
+}
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
