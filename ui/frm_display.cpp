@@ -199,6 +199,13 @@ void frmDisplay::PresentSign(SignId sign)
     txtCharacterstic->setPlainText(ToQString(record.Characteristics));
 }
 
+ReportFields frmDisplay::ShownFields() const
+{
+    return {lblCelticBirthAnimalSign->text(), lblGaelicName->text(),          lblBirthstone->text(),
+            lblRulingPlanet->text(),          lblMagickalAbilties->text(),    lblKeywords->text(),
+            lblCompatibility->text(),         txtCharacterstic->toPlainText()};
+}
+
 void frmDisplay::cmdBack_Click()
 {
     hide();

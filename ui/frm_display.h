@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/sign_id.h"
+#include "report/report_composer.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -25,6 +26,9 @@ public:
 
     // Fills every field with the sign without showing the window.
     void PresentSign(SignId sign);
+
+    // The texts the window shows now, for the report.
+    ReportFields ShownFields() const;
 
     void cmdBack_Click();
     void cmdPrint_Click();
