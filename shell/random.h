@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <QRandomGenerator>
+
+namespace tarnholt {
+
+// The program's one random source, seeded from the clock at start-up.
+inline QRandomGenerator &ProgramRandom()
+{
+    static QRandomGenerator generator;
+    return generator;
+}
+
+inline void SeedProgramRandom()
+{
+    ProgramRandom().seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+} // namespace tarnholt

@@ -1,0 +1,410 @@
+#include "message_box_answerer.h"
+
+#include "assets/sign_pictures.h"
+#include "engine/engine.h"
+#include "ui/frm_main.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarnholt;
+
+namespace {
+
+QWidget *ResultWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("frmDisplay"))
+            return widget;
+    }
+    return nullptr;
+}
+
+template <typename T> T *Child(QWidget *window, const char *name)
+{
+    T *child = window->findChild<T *>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+QString Text(QWidget *window, const char *name)
+{
+    return Child<QLabel>(window, name)->text();
+}
+
+} // namespace
+
+class MainFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnFirstOfJanuary1900();
+    void nameBoxesFilterTypedKeys_data();
+    void nameBoxesFilterTypedKeys();
+    void contextMenuPasteGoesInUnchanged();
+    void validationMessages_data();
+    void validationMessages();
+    void validRequestShowsTheSign_data();
+    void validRequestShowsTheSign();
+    void backKeepsTheInput();
+    void secondRequestLeavesNothingOfTheFirst();
+    void tabOrder();
+    void altAPressesTheButton();
+    void clipboardIsEmptiedByTheCharacteristicsBox();
+
+private:
+    void typeName(const char *box, const QString &text);
+    void pickDate(int day, int month, int year);
+    void request();
+
+    std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<MessageBoxAnswerer> m_answerer;
+};
+
+void MainFlowTest::init()
+{
+    m_main = std::make_unique<frmMain>();
+    m_main->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    m_answerer = std::make_unique<MessageBoxAnswerer>();
+}
+
+void MainFlowTest::cleanup()
+{
+    m_answerer.reset();
+    m_main.reset();
+    QTRY_VERIFY(!ResultWindow());
+}
+
+void MainFlowTest::typeName(const char *box, const QString &text)
+{
+    auto *edit = Child<QLineEdit>(m_main.get(), box);
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+void MainFlowTest::pickDate(int day, int month, int year)
+{
+    Child<QComboBox>(m_main.get(), "cmbDate")->setCurrentIndex(day - 1);
+    Child<QComboBox>(m_main.get(), "cmbMonth")->setCurrentIndex(month - 1);
+    auto *years = Child<QComboBox>(m_main.get(), "cmbYear");
+    years->setCurrentIndex(years->findText(QString::number(year)));
+}
+
+void MainFlowTest::request()
+{
+    QTest::mouseClick(Child<QPushButton>(m_main.get(), "Command1"), Qt::LeftButton);
+}
+
+void MainFlowTest::opensOnFirstOfJanuary1900()
+{
+    auto *days = Child<QComboBox>(m_main.get(), "cmbDate");
+    auto *months = Child<QComboBox>(m_main.get(), "cmbMonth");
+    auto *years = Child<QComboBox>(m_main.get(), "cmbYear");
+    QCOMPARE(days->count(), 31);
+    QCOMPARE(days->itemText(30), QStringLiteral("31"));
+    QCOMPARE(months->count(), 12);
+    QCOMPARE(months->itemText(11), QStringLiteral("December"));
+    QCOMPARE(years->count(), 200);
+    QCOMPARE(years->itemText(199), QStringLiteral("2099"));
+    QCOMPARE(days->currentText(), QStringLiteral("1"));
+    QCOMPARE(months->currentText(), QStringLiteral("January"));
+    QCOMPARE(years->currentText(), QStringLiteral("1900"));
+    QVERIFY(!days->isEditable());
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Tarnholt v1.15"));
+    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(m_main.get(), "txtFName"));
+}
+
+void MainFlowTest::nameBoxesFilterTypedKeys_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("complaints");
+
+    QTest::newRow("lower case turns upper") << QByteArray("txtFName") << "anne marie"
+                                            << "ANNE MARIE" << 0;
+    QTest::newRow("mixed case") << QByteArray("txtMName") << "McDonald"
+                                << "MCDONALD" << 0;
+    QTest::newRow("apostrophe swallowed once") << QByteArray("txtlName") << "o'brien"
+                                               << "OBRIEN" << 1;
+    QTest::newRow("digits swallowed") << QByteArray("txtFName") << "a1b22"
+                                      << "AB" << 3;
+    QTest::newRow("hyphen and full stop") << QByteArray("txtlName") << "s-t."
+                                          << "ST" << 2;
+}
+
+void MainFlowTest::nameBoxesFilterTypedKeys()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, complaints);
+
+    typeName(box.constData(), typed);
+    QCOMPARE(Child<QLineEdit>(m_main.get(), box.constData())->text(), shown);
+    QCOMPARE(int(m_answerer->seen().size()), complaints);
+    for (const auto &seen : m_answerer->seen()) {
+        QCOMPARE(seen.text, QStringLiteral("Please Enter Only Alphabet"));
+        QCOMPARE(seen.title, QStringLiteral("Tarnholt"));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+}
+
+void MainFlowTest::contextMenuPasteGoesInUnchanged()
+{
+    auto *box = Child<QLineEdit>(m_main.get(), "txtFName");
+    QApplication::clipboard()->setText(QStringLiteral("o'neil 2"));
+    box->setFocus();
+
+    // The keyboard shortcuts arrive as control characters (or as the letter with Control) and
+    // are swallowed with the complaint.
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QChar(22), Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(int(m_answerer->seen().size()), 3);
+
+    // Backspace passes silently.
+    QTest::keyClicks(box, "ab");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QStringLiteral("A"));
+    QCOMPARE(int(m_answerer->seen().size()), 3);
+
+    // A paste that comes without a typed key (the context menu's Paste) is not filtered.
+    box->paste();
+    QCOMPARE(box->text(), QStringLiteral("Ao'neil 2"));
+    QCOMPARE(int(m_answerer->seen().size()), 3);
+}
+
+void MainFlowTest::validationMessages_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QByteArray>("focusAfter");
+
+    QTest::newRow("names empty") << ""
+                                 << "" << 1 << 1 << 1900 << "Please Enter First Name !"
+                                 << QMessageBox::NoIcon << QByteArray("txtFName");
+    QTest::newRow("last name empty") << "ANN"
+                                     << "" << 31 << 4 << 1900 << "Please Enter Your Last Name !"
+                                     << QMessageBox::NoIcon << QByteArray("txtlName");
+    QTest::newRow("29 February 1900")
+        << "ANN"
+        << "LEE" << 29 << 2 << 1900 << "Please Enter Correct Date Or Month!"
+        << QMessageBox::Information << QByteArray("Command1");
+    QTest::newRow("31 September") << "ANN"
+                                  << "LEE" << 31 << 9 << 1990
+                                  << "Please Enter Correct Date Or Month !"
+                                  << QMessageBox::Information << QByteArray("Command1");
+}
+
+void MainFlowTest::validationMessages()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(QString, message);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QByteArray, focusAfter);
+
+    typeName("txtFName", first);
+    typeName("txtlName", last);
+    pickDate(day, month, year);
+    auto *button = Child<QPushButton>(m_main.get(), "Command1");
+    button->setFocus();
+    request();
+
+    QCOMPARE(int(m_answerer->seen().size()), 1);
+    QCOMPARE(m_answerer->seen().front().text, message);
+    QCOMPARE(m_answerer->seen().front().icon, icon);
+    QCOMPARE(m_answerer->seen().front().title, QStringLiteral("Tarnholt"));
+    QVERIFY(m_main->isVisible());
+    QVERIFY(!ResultWindow());
+    QCOMPARE(m_main->focusWidget(), Child<QWidget>(m_main.get(), focusAfter.constData()));
+}
+
+void MainFlowTest::validRequestShowsTheSign_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<SignId>("sign");
+
+    QTest::newRow("Stag on the defaults") << 1 << 1 << 1900 << SignId::Stag;
+    QTest::newRow("Seal on 29 February 2000") << 29 << 2 << 2000 << SignId::Seal;
+    QTest::newRow("Wren on 23 December") << 23 << 12 << 2099 << SignId::Wren;
+    QTest::newRow("Swan, the longest compatibility") << 10 << 9 << 1975 << SignId::Swan;
+}
+
+void MainFlowTest::validRequestShowsTheSign()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(SignId, sign);
+
+    typeName("txtFName", "ann");
+    typeName("txtlName", "lee");
+    pickDate(day, month, year);
+    request();
+
+    QVERIFY(m_answerer->seen().empty());
+    QWidget *result = ResultWindow();
+    QVERIFY(result);
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    QVERIFY(!m_main->isVisible());
+    QCOMPARE(result->windowTitle(), QStringLiteral("Tarnholt v1.15"));
+
+    const SignRecord &record = GetSignRecord(sign);
+    const auto q = [](RecordText text) { return QString::fromStdString(std::string(text)); };
+    QCOMPARE(Text(result, "lblName"), q(record.SignName));
+    QCOMPARE(Text(result, "lblCelticBirthAnimalSign"), q(record.SignName));
+    QCOMPARE(Text(result, "lblGaelicName"), q(record.GaelicName));
+    QCOMPARE(Text(result, "lblBirthstone"), q(record.Birthstone));
+    QCOMPARE(Text(result, "lblRulingPlanet"), q(record.RulingPlanet));
+    QCOMPARE(Text(result, "lblKeywords"), q(record.Keywords));
+    QCOMPARE(Text(result, "lblCompatibility"), q(record.Compatibility));
+    QCOMPARE(Text(result, "lblMagickalAbilties"), q(record.MagickalAbility));
+    QCOMPARE(Child<QPlainTextEdit>(result, "txtCharacterstic")->toPlainText(),
+             q(record.Characteristics));
+
+    const QPixmap shown = Child<QLabel>(result, "picCelticAnimal")->pixmap();
+    QCOMPARE(shown.size(), QSize(124, 127));
+    QCOMPARE(shown.toImage(), m_main->IMGCelticAnimal.picture(SignNumber(sign)).toImage());
+
+    // The compatibility sentence wraps inside its label without being cut.
+    auto *compatibility = Child<QLabel>(result, "lblCompatibility");
+    QVERIFY(compatibility->heightForWidth(compatibility->width()) <= compatibility->height());
+}
+
+void MainFlowTest::backKeepsTheInput()
+{
+    typeName("txtFName", "ann");
+    typeName("txtMName", "may");
+    typeName("txtlName", "lee");
+    pickDate(14, 4, 1984);
+    request();
+    QWidget *result = ResultWindow();
+    QVERIFY(result && result->isVisible());
+
+    QTest::mouseClick(Child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
+    QVERIFY(!result->isVisible());
+    QVERIFY(m_main->isVisible());
+    const BirthDetails details = m_main->ReadBirthDetails();
+    QCOMPARE(details.FirstName, std::string("ANN"));
+    QCOMPARE(details.MiddleName, std::string("MAY"));
+    QCOMPARE(details.LastName, std::string("LEE"));
+    QCOMPARE(details.Day, 14);
+    QCOMPARE(details.Month, 4);
+    QCOMPARE(details.Year, 1984);
+
+    // Asking again presents the sign anew in the same result window.
+    request();
+    QCOMPARE(ResultWindow(), result);
+    QVERIFY(result->isVisible());
+    QCOMPARE(Text(result, "lblName"), QStringLiteral("Bear"));
+}
+
+void MainFlowTest::secondRequestLeavesNothingOfTheFirst()
+{
+    typeName("txtFName", "ann");
+    typeName("txtlName", "lee");
+    request(); // 1 January: Stag
+    QWidget *result = ResultWindow();
+    QVERIFY(result);
+    QTest::mouseClick(Child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
+
+    pickDate(23, 12, 1950);
+    request();
+    QCOMPARE(Text(result, "lblName"), QStringLiteral("Wren"));
+    const SignRecord &stag = GetSignRecord(SignId::Stag);
+    for (QLabel *label : result->findChildren<QLabel *>()) {
+        for (RecordText text : {stag.SignName, stag.GaelicName, stag.Birthstone, stag.RulingPlanet,
+                                stag.Keywords, stag.Compatibility, stag.MagickalAbility})
+            QVERIFY2(label->text() != QString::fromStdString(std::string(text)),
+                     qPrintable(label->objectName()));
+    }
+    QVERIFY(!Child<QPlainTextEdit>(result, "txtCharacterstic")->toPlainText().contains("Deer"));
+    QCOMPARE(Child<QLabel>(result, "picCelticAnimal")->pixmap().toImage(),
+             m_main->IMGCelticAnimal.picture(SignNumber(SignId::Wren)).toImage());
+}
+
+void MainFlowTest::tabOrder()
+{
+    const char *order[] = {"txtFName", "txtMName", "txtlName", "Command1",
+                           "cmbDate",  "cmbMonth", "cmbYear",  "txtFName"};
+    Child<QWidget>(m_main.get(), order[0])->setFocus();
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(order[i]));
+    }
+    QVERIFY(m_answerer->seen().empty());
+}
+
+void MainFlowTest::altAPressesTheButton()
+{
+    typeName("txtFName", "ann");
+    // Through the window, as the platform delivers keys, so that shortcuts apply; the
+    // button then clicks itself a moment later.
+    QTest::keyClick(m_main->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(int(m_answerer->seen().size()), 1);
+    QCOMPARE(m_answerer->seen().front().text, QStringLiteral("Please Enter Your Last Name !"));
+
+    typeName("txtlName", "lee");
+    m_main->activateWindow(); // the offscreen platform does not hand activation back by itself
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QTest::keyClick(m_main->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(ResultWindow() && ResultWindow()->isVisible());
+    QWidget *result = ResultWindow();
+    QCOMPARE(Text(result, "lblName"), QStringLiteral("Stag"));
+}
+
+void MainFlowTest::clipboardIsEmptiedByTheCharacteristicsBox()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->setText(QStringLiteral("something copied"));
+    typeName("txtFName", "ann");
+    typeName("txtlName", "lee");
+    request();
+    QWidget *result = ResultWindow();
+    QVERIFY(result);
+    QCOMPARE(clipboard->text(), QString()); // presenting the paragraph changed the box
+
+    auto *box = Child<QPlainTextEdit>(result, "txtCharacterstic");
+    clipboard->setText(QStringLiteral("copied again"));
+    QTest::mouseMove(box->viewport(), QPoint(20, 20));
+    QTest::mouseMove(box->viewport(), QPoint(30, 25));
+    QTRY_COMPARE(clipboard->text(), QString());
+
+    // Keyboard copying is not intercepted.
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), box->toPlainText());
+}
+
+QTEST_MAIN(MainFlowTest)
+#include "main_flow_test.moc"

@@ -1,0 +1,13 @@
+#pragma once
+
+class QAbstractScrollArea;
+
+namespace tarnholt {
+
+// Text shown in this box must not stay on the clipboard: any change of its text, and any
+// mouse press, release or movement over it, empties the system clipboard.
+void EmptyClipboardOnUse(QAbstractScrollArea *box);
+
+void EmptyClipboard();
+
+} // namespace tarnholt

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+namespace tarnholt {
+
+// The about window: the program, its version and two links to the publisher's site.
+class frmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmAbout(QWidget *parent = nullptr);
+};
+
+// Shows a new about window modally over parent and returns when it has closed.
+void ShowAbout(QWidget *parent);
+
+} // namespace tarnholt

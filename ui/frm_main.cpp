@@ -1,0 +1,324 @@
+#include "ui/frm_main.h"
+
+#include "engine/engine.h"
+#include "shell/message_box.h"
+#include "shell/page_opener.h"
+#include "shell/random.h"
+#include "shell/text.h"
+#include "tarnholt_version.h"
+#include "ui/frm_display.h"
+#include "ui/link_label.h"
+#include "ui/link_texts.h"
+#include "ui/look.h"
+#include "ui/menu_bar.h"
+#include "ui/twips.h"
+#include "ui/window_closing.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tarnholt {
+
+namespace {
+
+const QStringList kMonthNames = {
+    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+    QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+    QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+    QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+
+void PaintEntryColours(QWidget *box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Colour::Purple);
+    palette.setColor(QPalette::Button, Colour::Purple);
+    palette.setColor(QPalette::Window, Colour::Purple);
+    palette.setColor(QPalette::Text, Colour::Cyan);
+    palette.setColor(QPalette::ButtonText, Colour::Cyan);
+    palette.setColor(QPalette::WindowText, Colour::Cyan);
+    box->setPalette(palette);
+    box->setFont(VerdanaFont(8.25));
+}
+
+QLineEdit *PlaceNameBox(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *box = Place<QLineEdit>(parent, name, geometry);
+    PaintEntryColours(box);
+    return box;
+}
+
+QComboBox *PlaceList(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *list = Place<QComboBox>(parent, name, geometry);
+    list->setEditable(false);
+    PaintEntryColours(list);
+    return list;
+}
+
+// Keys that move the caret or the focus are not typed characters.
+bool IsTypedCharacter(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        return !event->text().isEmpty();
+    }
+}
+
+// Control shortcuts arrive as control characters on some platforms and as the plain letter
+// with the Control modifier on others; either way the box has been typed Ctrl+letter.
+QString TypedText(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if (event->modifiers().testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QString(QChar(key - Qt::Key_A + 1));
+    return event->text();
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(ToQString(kWindowCaption));
+    setWindowIcon(ProgramIcon());
+    setFont(VerdanaFont(8.25));
+    BuildMenuBar(this, MenuBarKind::Main, [this] { Command1_Click(); });
+    placeControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    // The result window has no owner; it goes when the main window goes.
+    delete m_display;
+}
+
+void frmMain::placeControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(TwipsSize(6210, 4335));
+    SetBackground(client, Colour::Purple);
+    setCentralWidget(client);
+
+    auto *banner = Place<LinkLabel>(client, "Label61", TwipsRect(20, 0, 6180, 585));
+    banner->setText(kBannerCaption);
+    banner->setFont(VerdanaFont(8.25, Weight::Bold, Underline::Yes));
+    banner->setColours(Qt::black, Colour::LightCyan);
+    banner->setAlignment(Qt::AlignCenter);
+    connect(banner, &LinkLabel::clicked, this, [] { OpenPublisherPage(PageKey::HomePage); });
+
+    QLabel *invitation = PlaceLabel(
+        client, "Label5", TwipsRect(120, 720, 6015, 615),
+        QStringLiteral("Know your Celtic Animal Birth Sign Personality now.  Tarnholt gives you "
+                       "the result based on your date if birth. Get started now!"),
+        Colour::Green, VerdanaFont(8.25, Weight::Bold));
+    invitation->setWordWrap(true);
+    invitation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const QFont frameFont = VerdanaFont(8.25, Weight::Bold);
+    QGroupBox *frame1 = PlaceFrame(client, "Frame1", TwipsRect(20, 1440, 6180, 2055),
+                                   QStringLiteral("Please Fill In The Below Details:"),
+                                   Colour::Purple, Qt::white, frameFont);
+    QGroupBox *frame4 = PlaceFrame(frame1, "Frame4", TwipsRect(120, 240, 5895, 1400),
+                                   QStringLiteral("Your Name && Date Of Birth"), Colour::Purple,
+                                   Qt::white, frameFont);
+
+    // Our frame captions are taller than the layout allowed for; the contents of the name
+    // frame move down by the difference so that its caption stays readable.
+    const auto inFrame4 = [](int left, int top, int width, int height) {
+        constexpr int kCaptionClearance = 90;
+        return TwipsRect(left, top + kCaptionClearance, width, height);
+    };
+    const QFont captionFont = VerdanaFont(8.25);
+    QLabel *firstCaption =
+        PlaceLabel(frame4, "Label2", inFrame4(120, 120, 1065, 195), QStringLiteral("First Name:-"),
+                   Colour::LightYellow, captionFont);
+    QLabel *middleCaption =
+        PlaceLabel(frame4, "Label1", inFrame4(2055, 120, 1245, 195),
+                   QStringLiteral("Middle Name:-"), Colour::LightYellow, captionFont);
+    QLabel *lastCaption =
+        PlaceLabel(frame4, "Label3", inFrame4(3990, 120, 1050, 195), QStringLiteral("Last Name:-"),
+                   Colour::LightYellow, captionFont);
+    txtFName = PlaceNameBox(frame4, "txtFName", inFrame4(120, 360, 1815, 285));
+    txtMName = PlaceNameBox(frame4, "txtMName", inFrame4(2040, 360, 1815, 285));
+    txtlName = PlaceNameBox(frame4, "txtlName", inFrame4(3990, 360, 1815, 285));
+    firstCaption->setBuddy(txtFName);
+    middleCaption->setBuddy(txtMName);
+    lastCaption->setBuddy(txtlName);
+
+    QLabel *dateCaption =
+        PlaceLabel(frame4, "Label4", inFrame4(120, 870, 1335, 195),
+                   QStringLiteral("Date Of Birth:- "), Colour::LightYellow, captionFont);
+    cmbDate = PlaceList(frame4, "cmbDate", inFrame4(1560, 840, 735, 315));
+    cmbMonth = PlaceList(frame4, "cmbMonth", inFrame4(2400, 840, 1335, 315));
+    cmbYear = PlaceList(frame4, "cmbYear", inFrame4(3840, 840, 855, 315));
+    dateCaption->setBuddy(cmbDate);
+    cmbDate->setAccessibleName(QStringLiteral("Day of birth"));
+    cmbMonth->setAccessibleName(QStringLiteral("Month of birth"));
+    cmbYear->setAccessibleName(QStringLiteral("Year of birth"));
+    txtFName->setAccessibleName(QStringLiteral("First Name"));
+    txtMName->setAccessibleName(QStringLiteral("Middle Name"));
+    txtlName->setAccessibleName(QStringLiteral("Last Name"));
+
+    Command1 = PlaceButton(frame1, "Command1", TwipsRect(1178, 1560, 3855, 375),
+                           QStringLiteral("Get My Celtic &Animal Birth Sign"),
+                           VerdanaFont(8.25, Weight::Bold));
+    connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
+
+    auto *frame5 = Place<QFrame>(client, "Frame5", TwipsRect(20, 3480, 6180, 855));
+    SetBackground(frame5, Colour::LightCyan);
+
+    const auto placePromo = [frame5](const char *name, const QString &caption,
+                                     std::string_view pageKey) {
+        auto *link = Place<LinkLabel>(frame5, name, TwipsRect(113, 165, 5985, 615));
+        link->setText(caption);
+        link->setFont(VerdanaFont(8.25, Weight::Bold, Underline::Yes));
+        link->setColours(Colour::Cyan, Colour::Purple);
+        link->setAlignment(Qt::AlignCenter);
+        connect(link, &LinkLabel::clicked, link, [pageKey] { OpenPublisherPage(pageKey); });
+        return link;
+    };
+    lblCobrand = placePromo("lblCobrand", kCoBrandCaption, PageKey::CoBrand);
+    lblFullBrand = placePromo("lblFullBrand", kFullBrandCaption, PageKey::FullyBranded);
+
+    for (QLineEdit *box : {txtFName, txtMName, txtlName})
+        box->installEventFilter(this);
+
+    // The button comes before the date lists.
+    setTabOrder(txtFName, txtMName);
+    setTabOrder(txtMName, txtlName);
+    setTabOrder(txtlName, Command1);
+    setTabOrder(Command1, cmbDate);
+    setTabOrder(cmbDate, cmbMonth);
+    setTabOrder(cmbMonth, cmbYear);
+    txtFName->setFocus();
+}
+
+void frmMain::Form_Load()
+{
+    for (int day = 1; day <= 31; ++day)
+        cmbDate->addItem(QString::number(day));
+    cmbMonth->addItems(kMonthNames);
+    for (int year = kFirstYear; year <= kLastYear; ++year)
+        cmbYear->addItem(QString::number(year));
+    cmbDate->setCurrentIndex(0);
+    cmbMonth->setCurrentIndex(0);
+    cmbYear->setCurrentIndex(0);
+}
+
+BirthDetails frmMain::ReadBirthDetails() const
+{
+    BirthDetails details;
+    details.FirstName = txtFName->text().toStdString();
+    details.MiddleName = txtMName->text().toStdString();
+    details.LastName = txtlName->text().toStdString();
+    details.Day = cmbDate->currentIndex() + 1;
+    details.Month = cmbMonth->currentIndex() + 1;
+    details.Year = cmbYear->currentText().toInt();
+    return details;
+}
+
+void frmMain::Command1_Click()
+{
+    const BirthDetails details = ReadBirthDetails();
+    const ValidationOutcome outcome = ValidateBirthDetails(details);
+    if (outcome != ValidationOutcome::Valid) {
+        const ValidationMessage message = MessageFor(outcome);
+        ShowMessage(this, ToQString(message.text),
+                    message.icon == MessageIcon::Information ? QMessageBox::Information
+                                                             : QMessageBox::NoIcon);
+        if (message.focus == FocusAfterMessage::FirstName)
+            txtFName->setFocus();
+        else if (message.focus == FocusAfterMessage::LastName)
+            txtlName->setFocus();
+        return;
+    }
+
+    const std::optional<SignId> sign = DetermineSign(details.Day, details.Month);
+    if (!m_display)
+        m_display = new frmDisplay(this, IMGCelticAnimal);
+    if (sign)
+        m_display->PresentSign(*sign);
+    m_display->show();
+    hide();
+}
+
+void frmMain::PickFrontPromoLabel(const std::function<int()> &throwDie)
+{
+    if (throwDie() % 2 == 1)
+        lblCobrand->raise();
+    else
+        lblFullBrand->raise();
+}
+
+void frmMain::PickFrontPromoLabel()
+{
+    PickFrontPromoLabel([] { return ProgramRandom().bounded(1, 7); });
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        for (QLineEdit *box : {txtFName, txtMName, txtlName}) {
+            if (watched == box)
+                return NameBox_KeyPress(box, static_cast<QKeyEvent *>(event));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Every typed character of a name box passes the key filter; the box ends up exactly as if
+// the filtered character (or nothing) had been typed.
+bool frmMain::NameBox_KeyPress(QLineEdit *box, QKeyEvent *event)
+{
+    if (!IsTypedCharacter(event))
+        return false;
+
+    QString letIn;
+    bool complain = false;
+    bool changed = false;
+    for (const QChar typed : TypedText(event)) {
+        const KeyFilterResult result = FilterNameKey(typed.unicode());
+        complain = complain || result.complain;
+        changed = changed || result.code != typed.unicode();
+        const QChar filtered(result.code);
+        if (filtered.isLetter() || filtered == u' ')
+            letIn += filtered;
+    }
+    if (complain)
+        ShowMessage(this, ToQString(kOnlyAlphabetMessage), QMessageBox::Information);
+    if (!changed)
+        return false; // the box takes the key as typed: capitals, blank, backspace, Enter
+
+    if (!letIn.isEmpty())
+        box->insert(letIn);
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    CloseToExitScreen(event);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        CentreOnScreen(this);
+    }
+}
+
+} // namespace tarnholt

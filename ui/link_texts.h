@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace tarnholt {
+
+// Captions of the link labels that the main and the result window share.
+inline const QString kBannerCaption = QStringLiteral(
+    "The friendliest online forum for astrology, tarot and the occult. Thousands of members "
+    "share their insights every day. Visit www.orrelsoft.com now!");
+
+inline const QString kCoBrandCaption = QStringLiteral(
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+    "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+    "co-branding.");
+
+inline const QString kFullBrandCaption = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. Get "
+    "this software fully branded for your website. Click here for more details.");
+
+} // namespace tarnholt
