@@ -33,8 +33,8 @@ void PrintReport(const QTextDocument &document, const QTextCursor &selection, QP
     copy->setPageSize(page);
 
     // QTextDocument::print would add a page number, and it also draws the lines just above
-    // and below each page, clipped: invisible on paper, but text in a PDF. So each line goes
-    // onto its own page alone.
+    // and below each page, clipped: invisible on paper, but text in a PDF. So the lines are
+    // drawn one by one, each on the page it belongs to.
     QPainter painter(&printer);
     if (!painter.isActive())
         return;
