@@ -204,7 +204,6 @@ void ReportOutputTest::failedSaveLeavesTheOldFile()
     }
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
-    qDebug() << "reason:" << result.error;
     QCOMPARE(ReadAll(oldPath), old);
     QCOMPARE(FilesIn(folder.path()), QStringList{"report.rtf"});
     QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
