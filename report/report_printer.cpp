@@ -1,10 +1,13 @@
 #include "report/report_printer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -22,13 +25,35 @@ void PrintReport(const QTextDocument &document, const QTextCursor &selection, QP
         cut.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
         cut.removeSelectedText();
     }
-    // QTextDocument::print adds 2 cm margins and a page number to a document without a page
-    // size. Laid out on the printer itself with the page as its size, nothing is added and
-    // nothing is scaled.
+    // Laid out on the printer itself with its page as the page size: no scaling, and lines
+    // that would cross a page end move to the next page.
     copy->documentLayout()->setPaintDevice(&printer);
     copy->setDocumentMargin(0);
-    copy->setPageSize(QSizeF(printer.width(), printer.height()));
-    copy->print(&printer);
+    const QSizeF page(printer.width(), printer.height());
+    copy->setPageSize(page);
+
+    // QTextDocument::print would add a page number, and it also draws the lines just above
+    // and below each page, clipped: invisible on paper, but text in a PDF. So the lines are
+    // drawn one by one, each on the page it belongs to.
+    QPainter painter(&printer);
+    if (!painter.isActive())
+        return;
+    QAbstractTextDocumentLayout *layout = copy->documentLayout();
+    int currentPage = 0;
+    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *lines = block.layout();
+        const QPointF origin =
+            layout->blockBoundingRect(block).topLeft() - lines->boundingRect().topLeft();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const int pageIndex = int((origin.y() + line.y()) / page.height());
+            while (currentPage < pageIndex) {
+                printer.newPage();
+                ++currentPage;
+            }
+            line.draw(&painter, origin - QPointF(0, pageIndex * page.height()));
+        }
+    }
 }
 
 void ConfigurePrintDialog(QPrintDialog &dialog, bool hasSelection)

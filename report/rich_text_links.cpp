@@ -15,11 +15,16 @@ namespace {
 
 class LinkClickFilter : public QObject {
 public:
-    LinkClickFilter(QTextEdit *richText) : QObject(richText), m_richText(richText) {}
+    explicit LinkClickFilter(QTextEdit *richText)
+        : QObject(richText), m_richText(richText), m_viewport(richText->viewport())
+    {
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_richText->viewport())
+        // The viewport still gets events while the box is being destroyed: look at the box
+        // only for mouse events.
+        if (watched != m_viewport)
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
@@ -43,7 +48,7 @@ public:
     void restorePointer()
     {
         if (m_overLink)
-            m_richText->viewport()->setCursor(m_pointerBefore);
+            m_viewport->setCursor(m_pointerBefore);
         m_overLink = false;
     }
 
@@ -54,15 +59,16 @@ private:
         if (overLink == m_overLink)
             return;
         if (overLink) {
-            m_pointerBefore = m_richText->viewport()->cursor();
-            m_richText->viewport()->setCursor(Qt::PointingHandCursor);
+            m_pointerBefore = m_viewport->cursor();
+            m_viewport->setCursor(Qt::PointingHandCursor);
         } else {
-            m_richText->viewport()->setCursor(m_pointerBefore);
+            m_viewport->setCursor(m_pointerBefore);
         }
         m_overLink = overLink;
     }
 
     QTextEdit *const m_richText;
+    QWidget *const m_viewport;
     QCursor m_pointerBefore;
     bool m_overLink = false;
 };
@@ -73,6 +79,8 @@ struct LinkHookState {
     QPointer<QWidget> owner;
     QPointer<LinkClickFilter> filter;
     QMetaObject::Connection marking;
+    bool markingNow = false;
+    bool trackedMouseBefore = false;
     bool hooked = false;
 };
 
@@ -95,18 +103,20 @@ void HookRichTextLinks(QTextEdit *richText, QWidget *owner)
     state.owner = owner;
     state.filter = new LinkClickFilter(richText);
     richText->viewport()->installEventFilter(state.filter);
+    // Moves without a button pressed, for the pointing hand.
+    state.trackedMouseBefore = richText->viewport()->hasMouseTracking();
     richText->viewport()->setMouseTracking(true);
 
     QTextDocument *document = richText->document();
-    // Marking changes formats, which reports a change again; the guard ends that round.
     state.marking = QObject::connect(document, &QTextDocument::contentsChange, state.filter,
-                                     [document](int, int, int) {
-                                         static bool marking = false;
-                                         if (marking)
+                                     [document](int position, int, int added) {
+                                         // Marking changes formats, which is a change too.
+                                         LinkHookState &current = State();
+                                         if (current.markingNow)
                                              return;
-                                         marking = true;
-                                         MarkWebAddresses(*document);
-                                         marking = false;
+                                         current.markingNow = true;
+                                         MarkWebAddresses(*document, position, position + added);
+                                         current.markingNow = false;
                                      });
     MarkWebAddresses(*document);
     state.hooked = true;
@@ -122,8 +132,10 @@ void UnhookRichTextLinks()
         filter->restorePointer();
         delete filter;
     }
-    if (state.richText)
-        UnmarkWebAddresses(*state.richText->document());
+    if (QTextEdit *richText = state.richText.data(); richText != nullptr) {
+        richText->viewport()->setMouseTracking(state.trackedMouseBefore);
+        UnmarkWebAddresses(*richText->document());
+    }
     state = LinkHookState();
 }
 

@@ -64,8 +64,7 @@ public:
     explicit RtfWriter(const QTextDocument &document) : m_document(document)
     {
         m_colours = {QColor(128, 0, 0), QColor(0, 0, 0)};
-        forEachFragment([this](const QTextFragment &fragment) {
-            const QTextCharFormat format = fragment.charFormat();
+        forEachFormat([this](const QTextCharFormat &format) {
             if (!format.hasProperty(QTextFormat::ForegroundBrush))
                 return;
             const QRgb rgb = format.foreground().color().rgb();
@@ -109,11 +108,14 @@ public:
     }
 
 private:
-    template <typename Visit> void forEachFragment(Visit visit) const
+    // The formats that write() applies: every fragment's and every paragraph end's.
+    template <typename Visit> void forEachFormat(Visit visit) const
     {
         for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+            if (block != m_document.begin())
+                visit(block.charFormat());
             for (auto it = block.begin(); !it.atEnd(); ++it)
-                visit(it.fragment());
+                visit(it.fragment().charFormat());
         }
     }
 

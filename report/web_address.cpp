@@ -198,10 +198,17 @@ QString WebAddressHref(QStringView address)
     return address.toString();
 }
 
-void MarkWebAddresses(QTextDocument &document)
+void MarkWebAddresses(QTextDocument &document, int from, int to)
 {
-    for (QTextBlock block = document.begin(); block != document.end(); block = block.next())
+    const QTextBlock first = document.findBlock(from);
+    const QTextBlock last = to < 0 ? document.lastBlock() : document.findBlock(to);
+    if (!first.isValid())
+        return;
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
         MarkBlock(document, block);
+        if (block == last)
+            break;
+    }
 }
 
 void UnmarkWebAddresses(QTextDocument &document)

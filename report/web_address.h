@@ -28,7 +28,8 @@ QString WebAddressHref(QStringView address);
 // Makes every web address in the document an anchor to its address, underlined, and
 // removes the anchors it made earlier where the text no longer holds that address. Bold
 // and colour stay as they are. Changes the document only where the marks differ.
-void MarkWebAddresses(QTextDocument &document);
+// With a range of positions, only the paragraphs that touch it are looked at.
+void MarkWebAddresses(QTextDocument &document, int from = 0, int to = -1);
 
 // Removes the anchors that MarkWebAddresses made.
 void UnmarkWebAddresses(QTextDocument &document);

@@ -12,14 +12,18 @@ namespace tarnholt {
 
 namespace {
 
-const QString kSection = QStringLiteral("Settings");
-const QString kKey = QStringLiteral("Duration");
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+// The section is stored plain, the key encoded.
+QString DurationKey()
+{
+    return QStringLiteral("Settings/") + EncodeSetting(QStringLiteral("Duration"));
+}
 
 // True when the date was written and the store kept it.
 bool WriteDate(QSettings &store, QDate date)
 {
-    store.setValue(EncodeSetting(kKey), EncodeSetting(date.toString(kDateFormat)));
+    store.setValue(DurationKey(), EncodeSetting(date.toString(kDateFormat)));
     store.sync();
     return store.status() == QSettings::NoError;
 }
@@ -37,8 +41,7 @@ void RemindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &
     if (store.status() != QSettings::NoError)
         return;
 
-    store.beginGroup(kSection);
-    const QVariant stored = store.value(EncodeSetting(kKey));
+    const QVariant stored = store.value(DurationKey());
     if (stored.isValid() && stored.typeId() != QMetaType::QString)
         return;
 

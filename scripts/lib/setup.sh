@@ -17,6 +17,9 @@ TEST_PACKAGES=(
   desktop-file-utils appstream xvfb xauth
 )
 
+# Only for redrawing the pictures and the icon (scripts/render-assets).
+ART_PACKAGES=(librsvg2-bin imagemagick fonts-dejavu-core)
+
 # Installs the named Debian packages that are not installed yet.
 ensure_packages() {
   local missing=()

@@ -250,8 +250,6 @@ void ReportTest::marksFollowTextChanges()
     cursor.insertText(" ");
     MarkWebAddresses(document);
     QCOMPARE(document.toPlainText(), QString("go http://a .com/x now"));
-    QCOMPARE(QTextCursor(document.findBlockByNumber(0)).block().text(),
-             QString("go http://a .com/x now"));
     QStringList anchors;
     for (auto it = document.begin().begin(); !it.atEnd(); ++it) {
         if (it.fragment().charFormat().isAnchor())

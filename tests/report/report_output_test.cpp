@@ -1,0 +1,301 @@
+// Saving the report as a file and printing it.
+#include "engine/catalogue.h"
+#include "report/report_composer.h"
+#include "report/report_file.h"
+#include "report/report_printer.h"
+#include "report/rtf_writer.h"
+#include "shell/text.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace tarnholt;
+
+namespace {
+
+void RenderSign(QTextDocument &document, SignId sign)
+{
+    const SignRecord &r = GetSignRecord(sign);
+    RenderReport(document,
+                 ComposeReport({ToQString(r.SignName), ToQString(r.GaelicName),
+                                ToQString(r.Birthstone), ToQString(r.RulingPlanet),
+                                ToQString(r.MagickalAbility), ToQString(r.Keywords),
+                                ToQString(r.Compatibility), ToQString(r.Characteristics)}));
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+QStringList FilesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Lowers the file-size limit for as long as it lives; writing past it fails with EFBIG
+// instead of killing the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handlerBefore = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_before;
+        lowered.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handlerBefore);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    void (*m_handlerBefore)(int) = nullptr;
+    bool m_set = false;
+};
+
+// The words of a PDF's text, pages separated by "<page>".
+QStringList PdfWords(const QString &pdf)
+{
+    QProcess process;
+    process.start("pdftotext", {pdf, "-"});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {"pdftotext failed"};
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    text.replace('\f', " <page> ");
+    QStringList words = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    while (!words.isEmpty() && words.last() == "<page>")
+        words.removeLast();
+    return words;
+}
+
+QStringList Words(const QString &text)
+{
+    return text.split(QRegularExpression("[\\s\\x{2029}]+"), Qt::SkipEmptyParts);
+}
+
+// Whether the first page of the PDF shows dark red text (anti-aliased onto white, red
+// stays well above green).
+bool ShowsDarkRed(const QString &pdf, const QString &folder)
+{
+    const QString prefix = QDir(folder).filePath("page");
+    if (QProcess::execute("pdftoppm", {"-r", "60", "-f", "1", "-l", "1", "-png", pdf, prefix}) != 0)
+        return false;
+    const QStringList pages = QDir(folder).entryList({"page*.png"});
+    if (pages.isEmpty())
+        return false;
+    const QImage image(QDir(folder).filePath(pages.first()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() - c.green() > 60)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class ReportOutputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void savesANewFile();
+    void overwriteLeavesOneCompleteFile();
+    void failedSaveLeavesTheOldFile_data();
+    void failedSaveLeavesTheOldFile();
+    void failureMessageNamesPathAndReason();
+    void printsWithoutPageNumbers_data();
+    void printsWithoutPageNumbers();
+    void printDialogSettings_data();
+    void printDialogSettings();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void ReportOutputTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_folder.isValid());
+}
+
+void ReportOutputTest::savesANewFile()
+{
+    QTextDocument document;
+    RenderSign(document, SignId::Stag);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("stag.rtf");
+
+    const SaveResult result = SaveReport(document, path);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(result.error.isEmpty());
+    QCOMPARE(ReadAll(path), WriteRtf(document));
+    QCOMPARE(FilesIn(folder.path()), QStringList{"stag.rtf"});
+}
+
+void ReportOutputTest::overwriteLeavesOneCompleteFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.rtf");
+    WriteAll(path, QByteArray(100000, 'x')); // longer than the report: nothing may remain
+
+    QTextDocument document;
+    RenderSign(document, SignId::Wren);
+    const SaveResult result = SaveReport(document, path);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(ReadAll(path), WriteRtf(document));
+    QCOMPARE(FilesIn(folder.path()), QStringList{"report.rtf"});
+}
+
+void ReportOutputTest::failedSaveLeavesTheOldFile_data()
+{
+    QTest::addColumn<bool>("missingFolder");
+    QTest::newRow("folder that does not exist") << true;
+    QTest::newRow("write cut short by the file-size limit") << false;
+}
+
+void ReportOutputTest::failedSaveLeavesTheOldFile()
+{
+    QFETCH(bool, missingFolder);
+    QTemporaryDir folder;
+    const QByteArray old = "{\\rtf1 the old report}";
+    const QString oldPath = folder.filePath("report.rtf");
+    WriteAll(oldPath, old);
+
+    // Long enough that the limit falls in the middle of it.
+    QTextDocument document;
+    RenderReport(document, ComposeReport({"Stag", "", "", "", "", "", "", QString(20000, 'z')}));
+
+    SaveResult result;
+    QString path = oldPath;
+    if (missingFolder) {
+        path = folder.filePath("missing/report.rtf");
+        result = SaveReport(document, path);
+    } else {
+        FileSizeLimit limit(4096);
+        QVERIFY(limit.isSet());
+        result = SaveReport(document, path);
+    }
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(ReadAll(oldPath), old);
+    QCOMPARE(FilesIn(folder.path()), QStringList{"report.rtf"});
+    QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
+}
+
+void ReportOutputTest::failureMessageNamesPathAndReason()
+{
+    const QString path = QDir(m_folder.path()).filePath("no/such/report.rtf");
+    const QString message = SaveFailureMessage(path, "No such file or directory");
+    QVERIFY(message.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(message.contains("No such file or directory"));
+}
+
+void ReportOutputTest::printsWithoutPageNumbers_data()
+{
+    QTest::addColumn<int>("characteristicsRepeat");
+    QTest::addColumn<QString>("selected"); // empty: no selection
+    QTest::addColumn<bool>("darkRed");
+
+    QTest::newRow("whole report") << 1 << QString() << true;
+    QTest::newRow("whole report over several pages") << 60 << QString() << true;
+    QTest::newRow("selection within a value") << 1 << "Damh" << false;
+    QTest::newRow("selection across paragraphs")
+        << 1 << "Gaelic Name:Damh\n\nBirthstone: Cry" << true;
+}
+
+void ReportOutputTest::printsWithoutPageNumbers()
+{
+    QFETCH(int, characteristicsRepeat);
+    QFETCH(QString, selected);
+    QFETCH(bool, darkRed);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+        QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed");
+
+    const SignRecord &r = GetSignRecord(SignId::Stag);
+    QString characteristics;
+    for (int i = 0; i < characteristicsRepeat; ++i)
+        characteristics += ToQString(r.Characteristics) + ' ';
+    QTextDocument document;
+    RenderReport(document,
+                 ComposeReport({"Stag", "Damh", "Crystal", "The Sun", "Intuitive", "Truthfulness",
+                                "Compatible", characteristics.trimmed()}));
+    const QByteArray before = WriteRtf(document);
+
+    QTextCursor selection(&document);
+    QString expected = document.toPlainText();
+    if (!selected.isEmpty()) {
+        const qsizetype at = expected.indexOf(selected);
+        QVERIFY(at >= 0);
+        selection.setPosition(int(at));
+        selection.setPosition(int(at + selected.size()), QTextCursor::KeepAnchor);
+        expected = selected;
+    }
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("report.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintReport(document, selection, printer);
+
+    QStringList words = PdfWords(pdf);
+    const int pages = int(words.count("<page>")) + 1;
+    words.removeAll("<page>");
+    QCOMPARE(words, Words(expected)); // nothing added: no page number, header or footer
+    QCOMPARE(pages > 1, characteristicsRepeat > 1);
+    QCOMPARE(ShowsDarkRed(pdf, folder.path()), darkRed);
+    QCOMPARE(WriteRtf(document), before);
+}
+
+void ReportOutputTest::printDialogSettings_data()
+{
+    QTest::addColumn<bool>("hasSelection");
+    QTest::newRow("no selection") << false;
+    QTest::newRow("with a selection") << true;
+}
+
+void ReportOutputTest::printDialogSettings()
+{
+    QFETCH(bool, hasSelection);
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, !hasSelection); // a stale choice
+    ConfigurePrintDialog(dialog, hasSelection);
+
+    QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintCurrentPage));
+    QCOMPARE(dialog.testOption(QAbstractPrintDialog::PrintSelection), hasSelection);
+    QCOMPARE(dialog.printRange(),
+             hasSelection ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
+}
+
+QTEST_MAIN(ReportOutputTest)
+#include "report_output_test.moc"

@@ -1,0 +1,252 @@
+// Clickable web addresses in a rich-text box.
+#include "report/report_composer.h"
+#include "report/rich_text_links.h"
+#include "shell/site.h"
+#include "shell/text.h"
+
+#include <QDesktopServices>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarnholt;
+
+// Stands in for the browser while it lives.
+class AddressCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    AddressCatcher()
+    {
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~AddressCatcher() override
+    {
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    QStringList opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url.toString(); }
+};
+
+namespace {
+
+const QString kSite = ToQString(kSiteAddress);
+
+enum class Gesture { LeftPress, LeftClick, RightPress, MiddlePress, Release, Move };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+
+class RichTextLinksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void leftPressOnTheHeaderOpensItOnce();
+    void gesturesOverALink_data();
+    void gesturesOverALink();
+    void anyAddressInTheTextIsALink_data();
+    void anyAddressInTheTextIsALink();
+    void pointingHandOverLinks();
+    void unhookRemovesTheLinks();
+
+private:
+    // The middle of the first occurrence of text in the box, in viewport coordinates.
+    QPoint pointAt(const QString &text, int offset = -1) const;
+
+    std::unique_ptr<QTextEdit> m_box;
+    std::unique_ptr<AddressCatcher> m_browser;
+};
+
+void RichTextLinksTest::init()
+{
+    m_browser = std::make_unique<AddressCatcher>();
+    m_box = std::make_unique<QTextEdit>();
+    m_box->setReadOnly(true);
+    m_box->resize(520, 420);
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    // Hooked before the text goes in, as the report window does.
+    HookRichTextLinks(m_box.get(), m_box.get());
+    RenderReport(*m_box->document(),
+                 ComposeReport({"Stag", "Damh", "Crystal", "The Sun", "Intuitive", "Truthfulness",
+                                "see www.example.org/a, or mailto:me@a.org.", "Characteristics"}));
+}
+
+void RichTextLinksTest::cleanup()
+{
+    UnhookRichTextLinks();
+    m_box.reset();
+    m_browser.reset();
+}
+
+QPoint RichTextLinksTest::pointAt(const QString &text, int offset) const
+{
+    const int at = int(m_box->document()->toPlainText().indexOf(text));
+    if (at < 0)
+        return {-1, -1};
+    QTextCursor cursor(m_box->document());
+    cursor.setPosition(at + (offset < 0 ? int(text.size()) / 2 : offset));
+    const QRect before = m_box->cursorRect(cursor);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    const QRect after = m_box->cursorRect(cursor);
+    return {(before.left() + after.left()) / 2, before.center().y()};
+}
+
+void RichTextLinksTest::leftPressOnTheHeaderOpensItOnce()
+{
+    const QPoint header = pointAt(kSite);
+    QCOMPARE(m_box->anchorAt(header), kSite);
+
+    QTest::mousePress(m_box->viewport(), Qt::LeftButton, {}, header);
+    QCOMPARE(m_browser->opened, QStringList{kSite});
+    QTest::mouseRelease(m_box->viewport(), Qt::LeftButton, {}, header);
+    QCOMPARE(m_browser->opened, QStringList{kSite});
+
+    // The box got the press too: its cursor went to where the press was.
+    const int pressedAt = int(m_box->document()->toPlainText().indexOf(kSite));
+    QVERIFY(m_box->textCursor().position() > pressedAt);
+    QVERIFY(m_box->textCursor().position() < pressedAt + kSite.size());
+
+    // The footer holds the same address, and each press opens it again.
+    const int footerAt = int(m_box->document()->toPlainText().lastIndexOf(kSite));
+    QTextCursor footer(m_box->document());
+    footer.setPosition(footerAt + 5);
+    m_box->setTextCursor(footer);
+    m_box->ensureCursorVisible();
+    const QPoint footerPoint = m_box->cursorRect(footer).center() + QPoint(2, 0);
+    QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, footerPoint);
+    QCOMPARE(m_browser->opened, QStringList({kSite, kSite}));
+}
+
+void RichTextLinksTest::gesturesOverALink_data()
+{
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("opened");
+
+    QTest::newRow("left click on the link") << Gesture::LeftClick << kSite << 1;
+    QTest::newRow("right press on the link") << Gesture::RightPress << kSite << 0;
+    QTest::newRow("middle press on the link") << Gesture::MiddlePress << kSite << 0;
+    QTest::newRow("release on the link") << Gesture::Release << kSite << 0;
+    QTest::newRow("move over the link") << Gesture::Move << kSite << 0;
+    QTest::newRow("left press on a label") << Gesture::LeftPress << "Gaelic Name:" << 0;
+    QTest::newRow("left press on plain text before a link") << Gesture::LeftPress << "see" << 0;
+}
+
+void RichTextLinksTest::gesturesOverALink()
+{
+    QFETCH(Gesture, gesture);
+    QFETCH(QString, where);
+    QFETCH(int, opened);
+
+    const QPoint point = pointAt(where);
+    QWidget *viewport = m_box->viewport();
+    switch (gesture) {
+    case Gesture::LeftPress:
+        QTest::mousePress(viewport, Qt::LeftButton, {}, point);
+        break;
+    case Gesture::LeftClick:
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
+        break;
+    case Gesture::RightPress:
+        QTest::mousePress(viewport, Qt::RightButton, {}, point);
+        break;
+    case Gesture::MiddlePress:
+        QTest::mousePress(viewport, Qt::MiddleButton, {}, point);
+        break;
+    case Gesture::Release:
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
+        break;
+    case Gesture::Move:
+        QTest::mouseMove(viewport, point);
+        break;
+    }
+    QCOMPARE(m_browser->opened.size(), opened);
+    // Leave no button down for the next test.
+    if (gesture == Gesture::LeftPress)
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
+    if (gesture == Gesture::RightPress)
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, point);
+    if (gesture == Gesture::MiddlePress)
+        QTest::mouseRelease(viewport, Qt::MiddleButton, {}, point);
+}
+
+void RichTextLinksTest::anyAddressInTheTextIsALink_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("www address opened with http") << "www.example.org/a"
+                                                  << "http://www.example.org/a";
+    QTest::newRow("mailto address") << "mailto:me@a.org"
+                                    << "mailto:me@a.org";
+    QTest::newRow("typed in later") << "https://later.example.net/x"
+                                    << "https://later.example.net/x";
+}
+
+void RichTextLinksTest::anyAddressInTheTextIsALink()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, address);
+
+    // Text added after the report was composed is marked too.
+    QTextCursor end(m_box->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText("then https://later.example.net/x");
+    m_box->moveCursor(QTextCursor::Start);
+
+    const QPoint point = pointAt(text);
+    QCOMPARE(m_box->anchorAt(point), address);
+    QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, point);
+    QCOMPARE(m_browser->opened, QStringList{address});
+}
+
+void RichTextLinksTest::pointingHandOverLinks()
+{
+    // Off a link first: Qt drops a move to where the pointer already is.
+    QWidget *viewport = m_box->viewport();
+    QTest::mouseMove(viewport, pointAt("Gaelic Name:"));
+    const Qt::CursorShape usual = viewport->cursor().shape();
+    QVERIFY(usual != Qt::PointingHandCursor);
+
+    QTest::mouseMove(viewport, pointAt(kSite));
+    QCOMPARE(viewport->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(viewport, pointAt("Gaelic Name:"));
+    QCOMPARE(viewport->cursor().shape(), usual);
+
+    // Unhooking over a link gives the usual pointer back.
+    QTest::mouseMove(viewport, pointAt(kSite));
+    UnhookRichTextLinks();
+    QCOMPARE(viewport->cursor().shape(), usual);
+}
+
+void RichTextLinksTest::unhookRemovesTheLinks()
+{
+    const QPoint header = pointAt(kSite);
+    UnhookRichTextLinks();
+    UnhookRichTextLinks(); // a second removal does nothing
+
+    QVERIFY(m_box->anchorAt(header).isEmpty());
+    QTest::mousePress(m_box->viewport(), Qt::LeftButton, {}, header);
+    QVERIFY(m_browser->opened.isEmpty());
+
+    // Hooked again, the same box has its links back.
+    HookRichTextLinks(m_box.get(), m_box.get());
+    QCOMPARE(m_box->anchorAt(header), kSite);
+
+    // A box destroyed while hooked is forgotten safely.
+    m_box.reset();
+    UnhookRichTextLinks();
+}
+
+QTEST_MAIN(RichTextLinksTest)
+#include "rich_text_links_test.moc"
