@@ -188,9 +188,10 @@ void ReportOutputTest::failedSaveLeavesTheOldFile()
     const QString oldPath = folder.filePath("report.rtf");
     WriteAll(oldPath, old);
 
-    // Long enough that the limit falls in the middle of it.
+    // Past the limit, yet within QFileDevice's 16 KiB write buffer: a buffered write would
+    // succeed and only fail at commit(), which Qt 6.4 then commits anyway.
     QTextDocument document;
-    RenderReport(document, ComposeReport({"Stag", "", "", "", "", "", "", QString(20000, 'z')}));
+    RenderReport(document, ComposeReport({"Stag", "", "", "", "", "", "", QString(8000, 'z')}));
 
     SaveResult result;
     QString path = oldPath;
