@@ -1,0 +1,65 @@
+# Installs Tarnholt the way a Linux desktop expects it (cmake --install, DESTDIR honoured) and
+# packs the same tree as a Debian package (cpack -G DEB).
+include(GNUInstallDirs)
+
+if(NOT TARGET tarnholt)
+  return()
+endif()
+
+set(TARNHOLT_APP_ID com.orrelsoft.tarnholt)
+set(TARNHOLT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+set(TARNHOLT_ICON_DIR ${PROJECT_SOURCE_DIR}/assets/icons)
+
+# Our own libraries are static: the installed program finds every library it needs on the
+# system's path and must not search beside itself.
+set_target_properties(tarnholt PROPERTIES INSTALL_RPATH "")
+install(TARGETS tarnholt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${TARNHOLT_PACKAGING_DIR}/${TARNHOLT_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TARNHOLT_PACKAGING_DIR}/${TARNHOLT_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The desktop looks the icon up by the application id in the hicolor theme.
+set(hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${TARNHOLT_ICON_DIR}/tarnholt-32.png
+  DESTINATION ${hicolor}/32x32/apps RENAME ${TARNHOLT_APP_ID}.png)
+foreach(size 48 64 128 256)
+  install(FILES ${TARNHOLT_ICON_DIR}/hicolor/${size}x${size}/apps/${TARNHOLT_APP_ID}.png
+    DESTINATION ${hicolor}/${size}x${size}/apps)
+endforeach()
+install(FILES ${TARNHOLT_ICON_DIR}/hicolor/scalable/apps/${TARNHOLT_APP_ID}.svg
+  DESTINATION ${hicolor}/scalable/apps)
+
+# Debian looks for the licence under this name.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+
+# The Debian package. Its library dependencies come from dpkg-shlibdeps (dpkg-dev and file
+# must be installed); the Qt platform and image plugins ship in libqt6gui6, which the
+# libraries already pull in.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarnholt)
+set(CPACK_PACKAGE_VENDOR Orrelsoft)
+set(CPACK_PACKAGE_CONTACT "Orrelsoft <support@orrelsoft.com>")
+# Debian wants the long description in lines of under 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Tarnholt names your Celtic animal birth sign, one of fourteen from the Stag"
+  "to the Wren, from your date of birth. It shows the animal's picture and"
+  "record (Gaelic name, birthstone, ruling planet, magickal ability, keywords,"
+  "compatibility and character) and composes a report that you can save as a"
+  "Rich Text Format file and print.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# xdg-open hands the publisher's pages and the report's links to the browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/out/")
+
+include(CPack)
