@@ -3,6 +3,7 @@
 #include "report/rich_text_links.h"
 #include "shell/site.h"
 #include "shell/text.h"
+#include "url_catcher.h"
 
 #include <QDesktopServices>
 #include <QTextEdit>
@@ -13,26 +14,6 @@
 using namespace tarnholt;
 
 // Stands in for the browser while it lives.
-class AddressCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    AddressCatcher()
-    {
-        for (const char *scheme : {"http", "https", "mailto"})
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~AddressCatcher() override
-    {
-        for (const char *scheme : {"http", "https", "mailto"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    QStringList opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url.toString(); }
-};
 
 namespace {
 
@@ -63,12 +44,12 @@ private:
     QPoint pointAt(const QString &text, int offset = -1) const;
 
     std::unique_ptr<QTextEdit> m_box;
-    std::unique_ptr<AddressCatcher> m_browser;
+    std::unique_ptr<UrlCatcher> m_browser;
 };
 
 void RichTextLinksTest::init()
 {
-    m_browser = std::make_unique<AddressCatcher>();
+    m_browser = std::make_unique<UrlCatcher>();
     m_box = std::make_unique<QTextEdit>();
     m_box->setReadOnly(true);
     m_box->resize(520, 420);
@@ -107,9 +88,9 @@ void RichTextLinksTest::leftPressOnTheHeaderOpensItOnce()
     QCOMPARE(m_box->anchorAt(header), kSite);
 
     QTest::mousePress(m_box->viewport(), Qt::LeftButton, {}, header);
-    QCOMPARE(m_browser->opened, QStringList{kSite});
+    QCOMPARE(m_browser->addresses(), QStringList{kSite});
     QTest::mouseRelease(m_box->viewport(), Qt::LeftButton, {}, header);
-    QCOMPARE(m_browser->opened, QStringList{kSite});
+    QCOMPARE(m_browser->addresses(), QStringList{kSite});
 
     // The box got the press too: its cursor went to where the press was.
     const int pressedAt = int(m_box->document()->toPlainText().indexOf(kSite));
@@ -124,7 +105,7 @@ void RichTextLinksTest::leftPressOnTheHeaderOpensItOnce()
     m_box->ensureCursorVisible();
     const QPoint footerPoint = m_box->cursorRect(footer).center() + QPoint(2, 0);
     QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, footerPoint);
-    QCOMPARE(m_browser->opened, QStringList({kSite, kSite}));
+    QCOMPARE(m_browser->addresses(), QStringList({kSite, kSite}));
 }
 
 void RichTextLinksTest::gesturesOverALink_data()
@@ -170,7 +151,7 @@ void RichTextLinksTest::gesturesOverALink()
         QTest::mouseMove(viewport, point);
         break;
     }
-    QCOMPARE(m_browser->opened.size(), opened);
+    QCOMPARE(m_browser->addresses().size(), opened);
     // Leave no button down for the next test.
     if (gesture == Gesture::LeftPress)
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
@@ -207,7 +188,7 @@ void RichTextLinksTest::anyAddressInTheTextIsALink()
     const QPoint point = pointAt(text);
     QCOMPARE(m_box->anchorAt(point), address);
     QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, point);
-    QCOMPARE(m_browser->opened, QStringList{address});
+    QCOMPARE(m_browser->addresses(), QStringList{address});
 }
 
 void RichTextLinksTest::pointingHandOverLinks()
@@ -237,7 +218,7 @@ void RichTextLinksTest::unhookRemovesTheLinks()
 
     QVERIFY(m_box->anchorAt(header).isEmpty());
     QTest::mousePress(m_box->viewport(), Qt::LeftButton, {}, header);
-    QVERIFY(m_browser->opened.isEmpty());
+    QVERIFY(m_browser->addresses().isEmpty());
 
     // Hooked again, the same box has its links back.
     HookRichTextLinks(m_box.get(), m_box.get());

@@ -1,5 +1,5 @@
 #include "shell/page_opener.h"
-#include "tests/shell/url_catcher.h"
+#include "url_catcher.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "shell/exit_screen_texts.h"
 #include "shell/page_opener.h"
 #include "shell/referral.h"
-#include "tests/shell/url_catcher.h"
+#include "url_catcher.h"
 
 #include <QtTest>
 

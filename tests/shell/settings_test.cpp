@@ -1,8 +1,9 @@
+#include "message_box_answerer.h"
 #include "shell/page_opener.h"
 #include "shell/settings_codec.h"
 #include "shell/update_reminder.h"
 #include "tests/shell/read_only_path.h"
-#include "tests/shell/url_catcher.h"
+#include "url_catcher.h"
 
 #include <QtTest>
 
@@ -58,31 +59,6 @@ void Seed(const QString &path, const QString &storedDate)
     seed.setValue(QStringLiteral("Settings/") + kEncodedKey, EncodeSetting(storedDate));
     seed.sync();
     QCOMPARE(seed.status(), QSettings::NoError);
-}
-
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-};
-
-// Answers the next message box by clicking one of its buttons, noting what the box showed.
-std::unique_ptr<QTimer> AnswerNextMessageBox(QMessageBox::StandardButton answer, SeenBox &seen)
-{
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(10);
-    QTimer *const poll = timer.get();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, &seen] {
-        auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        poll->stop();
-        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-        QTest::mouseClick(box->button(answer), Qt::LeftButton);
-    });
-    timer->start();
-    return timer;
 }
 
 } // namespace
@@ -296,24 +272,27 @@ void SettingsTest::reminderWithTheUsersStore()
         Seed(path, today.addDays(-storedDaysAgo).toString(kDateFormat));
 
     UrlCatcher browser;
-    SeenBox seen;
-    const auto answering = AnswerNextMessageBox(answer, seen);
-    RemindOfUpdate();
-    answering->stop();
+    std::optional<MessageBoxAnswerer::Seen> seen;
+    {
+        MessageBoxAnswerer answerer(answer);
+        RemindOfUpdate();
+        if (!answerer.seen().empty())
+            seen = answerer.seen().front();
+    }
 
     QCOMPARE(StoredDate(path), today.toString(kDateFormat));
     if (!asked) {
-        QVERIFY(seen.text.isNull());
+        QVERIFY(!seen);
         QVERIFY(browser.opened.isEmpty());
         return;
     }
-    QCOMPARE(seen.title, QStringLiteral("Tarnholt"));
+    QCOMPARE(seen->title, QStringLiteral("Tarnholt"));
     QCOMPARE(kUpdateQuestion, QStringLiteral("There maybe an update to this software available\r"
                                              "Do you want to check for an update?"));
-    QCOMPARE(seen.text, QStringLiteral("There maybe an update to this software available\n"
-                                       "Do you want to check for an update?"));
-    QCOMPARE(seen.icon, QMessageBox::Information);
-    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(seen->text, QStringLiteral("There maybe an update to this software available\n"
+                                        "Do you want to check for an update?"));
+    QCOMPARE(seen->icon, QMessageBox::Information);
+    QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
     const QList<QUrl> expected = answer == QMessageBox::Yes
                                      ? QList{PublisherPageUrl(PageKey::DownloadWebPage)}
                                      : QList<QUrl>{};

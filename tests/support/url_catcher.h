@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QDesktopServices>
 #include <QList>
 #include <QObject>
 #include <QUrl>
 
-// Takes the place of the browser for http addresses while it lives.
+// Takes the place of the browser for web and mail addresses while it lives.
 class UrlCatcher : public QObject {
     Q_OBJECT
 
 public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
+    UrlCatcher();
+    ~UrlCatcher() override;
 
     QList<QUrl> opened;
+    QStringList addresses() const;
 
 public slots:
-    void open(const QUrl &url) { opened.append(url); }
+    void open(const QUrl &url);
 };
