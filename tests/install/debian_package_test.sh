@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Packs the build with CPack into a Debian package and checks what dpkg will see: the name,
+# version and dependencies in its control data and the files it installs.
+# Usage: debian_package_test.sh BUILD_DIR CPACK VERSION
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+
+build="$1"
+cpack="$2"
+version="$3"
+
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+# CPack first brings the whole build up to date, as a packager's run would.
+if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1; then
+  cat "$out/cpack.log" >&2
+  find "$out" -name PreinstallOutput.log -exec tail -n 30 {} + >&2
+  exit 1
+fi
+arch="$(dpkg --print-architecture)"
+deb="$out/tarnholt_${version}_${arch}.deb"
+[ -f "$deb" ] || { ls "$out" >&2; fail "no $(basename "$deb")"; finish; }
+
+field() { dpkg-deb --field "$deb" "$1"; }
+expect_equal "Package" tarnholt "$(field Package)"
+expect_equal "Version" "$version" "$(field Version)"
+expect_equal "Architecture" "$arch" "$(field Architecture)"
+
+# The package names of a relation field, one a line, without versions or alternatives' bars.
+names() { tr ',|' '\n\n' <<<"$1" | sed 's/([^)]*)//; s/^ *//; s/ *$//'; }
+
+# Dependencies come from the program's libraries; none listed means dpkg-shlibdeps did not run.
+depends="$(names "$(field Depends)")"
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
+done
+grep -qxF xdg-utils <<<"$(names "$(field Recommends)")" || fail "Recommends lacks xdg-utils"
+
+# Debian wants description lines of under 80 characters.
+if field Description | awk 'length > 79 { found = 1 } END { exit !found }'; then
+  fail "Description has lines of 80 characters or more"
+fi
+
+# dpkg-deb lists "./usr/bin/tarnholt" and the like, folders with a trailing slash.
+expect_files "$(dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -v '/$' | sed 's|^\./usr/||')"
+
+finish

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder, as a package build would, and checks the tree
+# the way a Linux desktop reads it.
+# Usage: install_tree_test.sh BUILD_DIR CMAKE VERSION
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+
+build="$1"
+cmake="$2"
+version="$3"
+app_id=com.orrelsoft.tarnholt
+
+stage="$(mktemp -d)"
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage" "$cmake" --install "$build" --prefix /usr >/dev/null
+usr="$stage/usr"
+
+expect_files "$(cd "$usr" && find . -type f -o -type l | sed 's|^\./||')"
+
+# The program: on the path, and looking for its libraries only where the system keeps them.
+[ -x "$usr/bin/tarnholt" ] || fail "bin/tarnholt is not executable"
+if readelf -d "$usr/bin/tarnholt" | grep -E 'RPATH|RUNPATH' >&2; then
+  fail "the installed program carries a library search path"
+fi
+
+desktop="$usr/share/applications/$app_id.desktop"
+desktop_key() { sed -n "s/^$1=//p" "$desktop"; }
+if ! report="$(desktop-file-validate "$desktop" 2>&1)" || [ -n "$report" ]; then
+  fail "desktop-file-validate: $report"
+fi
+expect_equal "Exec" tarnholt "$(desktop_key Exec)"
+expect_equal "Icon" "$app_id" "$(desktop_key Icon)"
+# Qt names the window class after the program; the desktop matches windows to the entry by it.
+expect_equal "StartupWMClass" tarnholt "$(desktop_key StartupWMClass)"
+
+# Every size the theme looks in must hold an icon of that size.
+for size in 32 48 64 128 256; do
+  icon="$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  [ -f "$icon" ] || continue # missing files are reported above
+  file "$icon" | grep -q "PNG image data, $size x $size," ||
+    fail "$(basename "$(dirname "$(dirname "$icon")")") icon is not $size by $size: $(file -b "$icon")"
+done
+
+metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
+if ! report="$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)"; then
+  fail "appstreamcli validate: $report"
+fi
+# The tree as a whole: the launchable names an installed desktop entry.
+if ! report="$(appstreamcli validate-tree --no-net --pedantic "$usr" 2>&1)"; then
+  fail "appstreamcli validate-tree: $report"
+fi
+grep -q "<release version=\"$version\"" "$metainfo" ||
+  fail "the metainfo has no release $version"
+
+finish
