@@ -150,6 +150,7 @@ void frmDisplay::placeControls()
     txtCharacterstic->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCharacterstic->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtCharacterstic->setFont(VerdanaFont(8.25));
+    txtCharacterstic->setAccessibleName(QStringLiteral("Characteristics"));
     {
         QPalette palette = txtCharacterstic->palette();
         palette.setColor(QPalette::Base, Colour::LightCyan);

@@ -1,5 +1,6 @@
 #include "ui/window_closing.h"
 
+#include "shell/shutdown.h"
 #include "ui/frm_nag_screen2.h"
 
 #include <QCloseEvent>
@@ -8,7 +9,8 @@ namespace tarnholt {
 
 void CloseToExitScreen(QCloseEvent *event)
 {
-    ShowExitScreen();
+    if (!IsShuttingDown())
+        ShowExitScreen();
     event->accept();
 }
 

@@ -1,0 +1,102 @@
+// The engine's validation and determination over every date the main window's lists offer,
+// against the least any answer can cost: one look-up in a flat table of signs.
+
+#include "engine/engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+using tarnholt::BirthDetails;
+using tarnholt::DetermineSign;
+using tarnholt::kFirstYear;
+using tarnholt::kLastYear;
+using tarnholt::SignNumber;
+using tarnholt::ValidateBirthDetails;
+using tarnholt::ValidationOutcome;
+
+constexpr int kDays = 31;
+constexpr int kMonths = 12;
+constexpr int kDatesPerRound = kDays * kMonths * (kLastYear - kFirstYear + 1);
+
+// kFlatTable[month][day]: the sign's number, 0 for a day the month does not have.
+using FlatTable = std::array<std::array<std::uint8_t, kDays + 1>, kMonths + 1>;
+
+FlatTable MakeFlatTable()
+{
+    FlatTable table{};
+    for (int month = 1; month <= kMonths; ++month) {
+        for (int day = 1; day <= kDays; ++day) {
+            if (const auto sign = DetermineSign(day, month))
+                table[month][day] = static_cast<std::uint8_t>(SignNumber(*sign));
+        }
+    }
+    return table;
+}
+
+// Every date's answer is handed to DoNotOptimize, so that each is really worked out: neither
+// loop can be folded, vectorised or hoisted out of the years. The bounds go through it too.
+void Bounds(int &first, int &last)
+{
+    first = kFirstYear;
+    last = kLastYear;
+    benchmark::DoNotOptimize(first);
+    benchmark::DoNotOptimize(last);
+}
+
+// Validation, then determination for the valid dates; the answer is the sign's number or 0.
+void BM_Engine(benchmark::State &state)
+{
+    BirthDetails details;
+    details.FirstName = "ANNE";
+    details.LastName = "SMITH";
+    for (auto _ : state) {
+        int firstYear = 0;
+        int lastYear = 0;
+        Bounds(firstYear, lastYear);
+        for (int year = firstYear; year <= lastYear; ++year) {
+            details.Year = year;
+            for (int month = 1; month <= kMonths; ++month) {
+                details.Month = month;
+                for (int day = 1; day <= kDays; ++day) {
+                    details.Day = day;
+                    int answer = 0;
+                    if (ValidateBirthDetails(details) == ValidationOutcome::Valid) {
+                        if (const auto sign = DetermineSign(day, month))
+                            answer = SignNumber(*sign);
+                    }
+                    benchmark::DoNotOptimize(answer);
+                }
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kDatesPerRound);
+}
+BENCHMARK(BM_Engine);
+
+void BM_FlatTable(benchmark::State &state)
+{
+    const FlatTable table = MakeFlatTable();
+    for (auto _ : state) {
+        int firstYear = 0;
+        int lastYear = 0;
+        Bounds(firstYear, lastYear);
+        for (int year = firstYear; year <= lastYear; ++year) {
+            for (int month = 1; month <= kMonths; ++month) {
+                for (int day = 1; day <= kDays; ++day) {
+                    int answer = table[month][day];
+                    benchmark::DoNotOptimize(answer);
+                }
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kDatesPerRound);
+}
+BENCHMARK(BM_FlatTable);
+
+} // namespace
+
+BENCHMARK_MAIN();

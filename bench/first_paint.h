@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace tarnholt::bench {
+
+// Runs `then` once the first window that `isTarget` accepts has been painted: on the first
+// paint event of any of its widgets a call is queued, and it runs after the repaint that sent
+// that event has been drawn and flushed.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(std::function<bool(const QWidget *)> isTarget, std::function<void()> then)
+        : m_isTarget(std::move(isTarget)), m_then(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaintWatcher() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType() &&
+            m_isTarget(static_cast<QWidget *>(watched)->window())) {
+            m_seen = true;
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, m_then, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(const QWidget *)> m_isTarget;
+    std::function<void()> m_then;
+    bool m_seen = false;
+};
+
+// Ends the process with exit code 0 as soon as the window has been painted once. Teardown is
+// skipped so that only the way to the first picture is measured, in every program alike.
+inline void EndAfterFirstPaint(std::function<bool(const QWidget *)> isTarget)
+{
+    new FirstPaintWatcher(std::move(isTarget), [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
+}
+
+} // namespace tarnholt::bench

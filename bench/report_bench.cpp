@@ -1,0 +1,165 @@
+// Opening the report window over the result window, against opening an empty dialog of the
+// same size in the same place, and saving one report as RTF. Both windows are opened the way
+// the program opens the report window: created anew, modal, run until closed.
+//
+//   report_bench               medians over repeated openings and saves, in milliseconds
+//   report_bench once report   one opening of the report window (for callgrind: collect
+//   report_bench once dialog   one opening of the empty dialog   only inside *OpenOnce*)
+
+#include "assets/sign_pictures.h"
+#include "bench/first_paint.h"
+#include "report/report_composer.h"
+#include "report/report_file.h"
+#include "ui/frm_display.h"
+#include "ui/frm_save.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace tarnholt::bench {
+
+namespace {
+
+enum class Opening { Report, Dialog };
+
+constexpr int kWarmUps = 3;
+constexpr int kRounds = 30;
+
+bool IsModalWindow(const QWidget *window)
+{
+    return window->isModal();
+}
+
+void OpenEmptyDialog(QWidget *over)
+{
+    QDialog dialog(over);
+    dialog.setFixedSize(TwipsSize(7725, 7590));
+    dialog.exec();
+}
+
+void Open(Opening opening, frmDisplay *display)
+{
+    if (opening == Opening::Report)
+        ShowReport(display);
+    else
+        OpenEmptyDialog(display);
+}
+
+// Runs until the window has been painted once, then closes it; returns the time to the paint.
+double OpenUntilPainted(Opening opening, frmDisplay *display)
+{
+    QElapsedTimer timer;
+    double paintedMs = -1;
+    FirstPaintWatcher watcher(IsModalWindow, [&] {
+        paintedMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        if (QWidget *window = QApplication::activeModalWidget())
+            window->close();
+    });
+    timer.start();
+    Open(opening, display);
+    // A window deleted on close goes now, not in the middle of the next opening.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return paintedMs;
+}
+
+} // namespace
+
+// Kept out of line and by this name so that callgrind can count it alone.
+[[gnu::noinline]] void OpenOnce(Opening opening, frmDisplay *display)
+{
+    OpenUntilPainted(opening, display);
+}
+
+namespace {
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The result window as the user has it when pressing Print: filled, shown and painted.
+frmDisplay *ShowResultWindow(const SignPictureList &pictures)
+{
+    auto *display = new frmDisplay(nullptr, pictures);
+    display->PresentSign(SignId::Owl);
+    QEventLoop loop;
+    FirstPaintWatcher watcher([display](const QWidget *window) { return window == display; },
+                              [&loop] { loop.quit(); });
+    display->show();
+    loop.exec();
+    return display;
+}
+
+int MeasureAll(frmDisplay *display)
+{
+    for (int i = 0; i < kWarmUps; ++i) {
+        OpenUntilPainted(Opening::Dialog, display);
+        OpenUntilPainted(Opening::Report, display);
+    }
+    // Taken in turns, so that a slower moment of the machine falls on both alike.
+    std::vector<double> dialog;
+    std::vector<double> report;
+    for (int i = 0; i < kRounds; ++i) {
+        dialog.push_back(OpenUntilPainted(Opening::Dialog, display));
+        report.push_back(OpenUntilPainted(Opening::Report, display));
+    }
+
+    QTextDocument document;
+    RenderReport(document, ComposeReport(display->ShownFields()));
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return 1;
+    const QString path = folder.filePath(QStringLiteral("report.rtf"));
+    std::vector<double> save;
+    for (int i = 0; i < kWarmUps + kRounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!SaveReport(document, path).ok)
+            return 1;
+        if (i >= kWarmUps)
+            save.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+
+    std::printf("dialog_open_ms %.3f\n", Median(dialog));
+    std::printf("report_open_ms %.3f\n", Median(report));
+    std::printf("report_save_ms %.3f\n", Median(save));
+    return 0;
+}
+
+} // namespace
+
+} // namespace tarnholt::bench
+
+int main(int argc, char *argv[])
+{
+    using namespace tarnholt::bench;
+    QApplication app(argc, argv);
+    // The program runs in this style; both windows are drawn in it.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const tarnholt::SignPictureList pictures;
+    tarnholt::frmDisplay *display = ShowResultWindow(pictures);
+
+    if (argc == 3 && std::strcmp(argv[1], "once") == 0) {
+        const bool report = std::strcmp(argv[2], "report") == 0;
+        if (!report && std::strcmp(argv[2], "dialog") != 0)
+            return 2;
+        OpenOnce(report ? Opening::Report : Opening::Dialog, display);
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    const int result = MeasureAll(display);
+    delete display;
+    return result;
+}

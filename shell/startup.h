@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tarnholt {
+
+class SingleInstance;
+
+// Runs once, before any window shows: keeps a second copy out, seeds the random source, runs
+// the update reminder, then shows the main window. False when another copy runs: the user has
+// been told, no window was shown, and the event loop ends as soon as it starts. The lock is held
+// by instance, which must live as long as the process.
+bool StartUp(SingleInstance &instance);
+
+} // namespace tarnholt

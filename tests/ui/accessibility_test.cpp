@@ -1,0 +1,346 @@
+// What a screen reader and a keyboard user get of the windows: a name for every control they
+// can reach, labels tied to the boxes they describe, and the whole road from names to result
+// and back without a mouse.
+
+#include "engine/engine.h"
+#include "shell/text.h"
+#include "ui/frm_about.h"
+#include "ui/frm_main.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarnholt;
+
+namespace {
+
+QWidget *ResultWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("frmDisplay"))
+            return widget;
+    }
+    return nullptr;
+}
+
+template <typename T> T *Child(QWidget *window, const char *name)
+{
+    T *child = window->findChild<T *>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+QString Describe(const QWidget *widget)
+{
+    return QStringLiteral("%1 (%2)").arg(widget->objectName(),
+                                         QString::fromLatin1(widget->metaObject()->className()));
+}
+
+QString AccessibleName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
+}
+
+// Whether a label announces the widget: Qt relates a label to its buddy. (It relates the frame
+// around a control too, which names the group, not the control.)
+bool IsAnnouncedBy(QWidget *widget, const QLabel *label)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    for (const auto &[other, relation] : accessible->relations(QAccessible::Label)) {
+        if (label ? other->object() == label : qobject_cast<QLabel *>(other->object()) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// What a screen reader would get wrong about a control's purpose; empty when nothing.
+QString NamingFault(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    const QString name = AccessibleName(control);
+    if (name.isEmpty())
+        return QStringLiteral("no name");
+    if (IsAnnouncedBy(control, nullptr))
+        return {};
+    // On Linux a list announces its current item as its name and ignores setAccessibleName;
+    // only a label (a buddy) tells what the list is for.
+    if (name == accessible->text(QAccessible::Value).trimmed())
+        return QStringLiteral("named only by its value \"%1\"").arg(name);
+    // Lacking a name of its own, a control borrows the caption of the frame around it.
+    if (control->accessibleName().isEmpty()) {
+        for (QWidget *up = control->parentWidget(); up; up = up->parentWidget()) {
+            const auto *frame = qobject_cast<QGroupBox *>(up);
+            if (frame && QString(frame->title()).remove(u'&') == name)
+                return QStringLiteral("named only after its frame \"%1\"").arg(name);
+        }
+    }
+    return {};
+}
+
+// The controls the Tab key can reach.
+QList<QWidget *> FocusableControls(QWidget *window)
+{
+    QList<QWidget *> controls;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window) &&
+            widget->isEnabled())
+            controls << widget;
+    }
+    return controls;
+}
+
+// Types text as the platform delivers keys, one key at a time.
+void Type(QWindow *window, const char *text)
+{
+    for (; *text; ++text)
+        QTest::keyClick(window, *text);
+}
+
+void Press(QWindow *window, Qt::Key key, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(window, key);
+}
+
+// Answers every modal window that opens as a keyboard user would: Enter for a message box,
+// Escape for any other window; and remembers the message or the window's name. Modal windows
+// run their own event loop, so the test cannot answer them in line.
+class ModalAnswerer : public QObject {
+public:
+    ModalAnswerer()
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start();
+    }
+
+    const QStringList &seen() const { return m_seen; }
+
+private:
+    void answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last || !modal->windowHandle() ||
+            !modal->windowHandle()->isExposed())
+            return;
+        m_last = modal;
+        const auto *box = qobject_cast<QMessageBox *>(modal);
+        m_seen << (box ? box->text() : modal->objectName());
+        QTest::keyClick(modal->windowHandle(), box ? Qt::Key_Return : Qt::Key_Escape);
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_last; // a later window may reuse a closed one's address
+    QStringList m_seen;
+};
+
+enum class Window { Main, Result, About };
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void pictureIsNamedAfterTheSign();
+    void wholeRoadWorksFromTheKeyboard();
+
+private:
+    QWidget *open(Window window);
+    void activate(QWidget *window);
+
+    std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<frmAbout> m_about;
+};
+
+void AccessibilityTest::init()
+{
+    m_main = std::make_unique<frmMain>();
+    m_main->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    activate(m_main.get());
+}
+
+void AccessibilityTest::cleanup()
+{
+    m_about.reset();
+    m_main.reset();
+    QTRY_VERIFY(!ResultWindow());
+}
+
+// The offscreen platform does not hand activation back to a window by itself when the one in
+// front goes away; a desktop does.
+void AccessibilityTest::activate(QWidget *window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+QWidget *AccessibilityTest::open(Window window)
+{
+    switch (window) {
+    case Window::Main:
+        return m_main.get();
+    case Window::Result:
+        QTest::keyClicks(Child<QLineEdit>(m_main.get(), "txtFName"), QStringLiteral("ann"));
+        QTest::keyClicks(Child<QLineEdit>(m_main.get(), "txtlName"), QStringLiteral("lee"));
+        QTest::mouseClick(Child<QPushButton>(m_main.get(), "Command1"), Qt::LeftButton);
+        return ResultWindow();
+    case Window::About:
+        m_about = std::make_unique<frmAbout>(m_main.get());
+        m_about->show();
+        return m_about.get();
+    }
+    return nullptr;
+}
+
+void AccessibilityTest::everyControlHasAName_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::newRow("main window") << Window::Main;
+    QTest::newRow("result window") << Window::Result;
+    QTest::newRow("about window") << Window::About;
+}
+
+void AccessibilityTest::everyControlHasAName()
+{
+    QFETCH(Window, window);
+    QWidget *shown = open(window);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+
+    const QList<QWidget *> controls = FocusableControls(shown);
+    QVERIFY(!controls.isEmpty());
+    QStringList faults;
+    QHash<QString, QString> owners; // name to the control that has it
+    for (QWidget *control : controls) {
+        if (const QString fault = NamingFault(control); !fault.isEmpty()) {
+            faults << Describe(control) + QStringLiteral(": ") + fault;
+            continue;
+        }
+        // Two controls announced alike cannot be told apart by ear.
+        const QString name = AccessibleName(control);
+        const QString owner = owners.value(name);
+        QVERIFY2(
+            owner.isEmpty(),
+            qPrintable(
+                QStringLiteral("\"%1\" names both %2 and %3").arg(name, owner, Describe(control))));
+        owners.insert(name, Describe(control));
+    }
+    if (window == Window::Main)
+        QEXPECT_FAIL("main window", "the month and year lists have no label of their own",
+                     Continue);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+
+    // A label names its buddy for a screen reader only when the two share a container, and its
+    // access key leads nowhere unless the buddy can take the focus.
+    for (QLabel *label : shown->findChildren<QLabel *>()) {
+        QWidget *buddy = label->buddy();
+        if (!buddy)
+            continue;
+        const QString what = Describe(label) + QStringLiteral(" -> ") + Describe(buddy);
+        QVERIFY2(controls.contains(buddy), qPrintable(what + QStringLiteral(": not focusable")));
+        QVERIFY2(IsAnnouncedBy(buddy, label),
+                 qPrintable(what + QStringLiteral(": not announced as its label")));
+    }
+}
+
+void AccessibilityTest::pictureIsNamedAfterTheSign()
+{
+    QWidget *result = open(Window::Result); // 1 January
+    QVERIFY(result);
+    auto *picture = Child<QLabel>(result, "picCelticAnimal");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(picture);
+    QCOMPARE(accessible->role(), QAccessible::Graphic);
+    QCOMPARE(AccessibleName(picture), QStringLiteral("Stag"));
+
+    // A new request renames it.
+    QTest::mouseClick(Child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
+    Child<QComboBox>(m_main.get(), "cmbDate")->setCurrentIndex(22);
+    Child<QComboBox>(m_main.get(), "cmbMonth")->setCurrentIndex(11);
+    QTest::mouseClick(Child<QPushButton>(m_main.get(), "Command1"), Qt::LeftButton);
+    QCOMPARE(AccessibleName(picture), QStringLiteral("Wren"));
+}
+
+void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
+{
+    QWindow *main = m_main->windowHandle();
+    ModalAnswerer answerer;
+
+    // Asking with nothing typed: the message box is answered with Enter and the focus goes
+    // back to the first name.
+    QTest::keyClick(main, Qt::Key_A, Qt::AltModifier);
+    const QString firstNameMissing =
+        ToQString(MessageFor(ValidationOutcome::FirstNameMissing).text);
+    QTRY_COMPARE(answerer.seen(), QStringList{firstNameMissing});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    activate(m_main.get());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtFName"));
+
+    // Names, then 14 April 1984 from the lists, and Alt+A.
+    Type(main, "ann");
+    Press(main, Qt::Key_Tab, 2);
+    Type(main, "lee");
+    Press(main, Qt::Key_Tab, 2); // past the button to the day
+    Press(main, Qt::Key_Down, 13);
+    Press(main, Qt::Key_Tab);
+    Press(main, Qt::Key_Down, 3);
+    Press(main, Qt::Key_Tab);
+    Press(main, Qt::Key_Down, 1984 - kFirstYear);
+    QTest::keyClick(main, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(ResultWindow() && ResultWindow()->isVisible());
+    QVERIFY(!m_main->isVisible());
+
+    QWidget *result = ResultWindow();
+    const SignRecord &expected = GetSignRecord(DetermineSign(14, 4).value());
+    QCOMPARE(Child<QLabel>(result, "lblName")->text(), ToQString(expected.SignName));
+    activate(result);
+    QVERIFY(result->isAncestorOf(QApplication::focusWidget()));
+
+    // The about window from the Help menu, closed with Escape.
+    QTest::keyClick(result->windowHandle(), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_A);
+    QTRY_COMPARE(answerer.seen(), (QStringList{firstNameMissing, QStringLiteral("frmAbout")}));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    // Back keeps the input; asking again through the File menu shows the result once more.
+    activate(result);
+    QTest::keyClick(result->windowHandle(), Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(m_main->isVisible());
+    QVERIFY(!result->isVisible());
+    const BirthDetails details = m_main->ReadBirthDetails();
+    QCOMPARE(details.FirstName, std::string("ANN"));
+    QCOMPARE(details.LastName, std::string("LEE"));
+    QCOMPARE(details.Day, 14);
+    QCOMPARE(details.Month, 4);
+    QCOMPARE(details.Year, 1984);
+
+    activate(m_main.get());
+    QTest::keyClick(main, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(result->isVisible());
+    QCOMPARE(answerer.seen().size(), qsizetype(2));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,224 @@
+#include "message_box_answerer.h"
+#include "url_catcher.h"
+
+#include "shell/shutdown.h"
+#include "ui/frm_display.h"
+#include "ui/frm_main.h"
+#include "ui/frm_nag_screen2.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace tarnholt;
+
+namespace {
+
+// Set in the copy of this test that runs one ending.
+const char kEndingCopy[] = "TARNHOLT_EXIT_PATH_ENDING";
+
+enum class Closing { MainWindow, ResultWindow };
+enum class Way { CloseBox, FileExit };
+
+QWidget *FindWindow(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name)
+            return window;
+    }
+    return nullptr;
+}
+
+// Ends a loop that the code under test failed to end, so the failure shows instead of a hang.
+class LoopGuard {
+public:
+    LoopGuard()
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        m_timer.start(20000);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(Way)
+
+class ExitPathTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void closingLeadsToTheExitScreen_data();
+    void closingLeadsToTheExitScreen();
+    void endsFromTheExitScreen_data();
+    void endsFromTheExitScreen();
+
+private:
+    // Starts as the program does and closes the window given: the main window, or the result
+    // window in front of the hidden main window.
+    void closeWindow(Closing closing, Way way);
+
+    QPointer<frmMain> m_main;
+    QPointer<QWidget> m_display;
+};
+
+void ExitPathTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void ExitPathTest::cleanup()
+{
+    // Deleted, not closed: closing would end the program.
+    delete FindWindow(QStringLiteral("frmNagScreen2"));
+    delete m_main;
+    delete m_display;
+}
+
+void ExitPathTest::closeWindow(Closing closing, Way way)
+{
+    MessageBoxAnswerer answerer;
+    m_main = new frmMain;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    QWidget *closingWindow = m_main;
+    if (closing == Closing::ResultWindow) {
+        QTest::keyClicks(m_main->findChild<QLineEdit *>(QStringLiteral("txtFName")), "ann");
+        QTest::keyClicks(m_main->findChild<QLineEdit *>(QStringLiteral("txtlName")), "lee");
+        QTest::mouseClick(m_main->findChild<QPushButton *>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+        m_display = FindWindow(QStringLiteral("frmDisplay"));
+        QVERIFY(m_display);
+        QVERIFY(m_display->isVisible());
+        QVERIFY(!m_main->isVisible());
+        closingWindow = m_display;
+    }
+    QVERIFY(!FindWindow(QStringLiteral("frmNagScreen2")));
+
+    if (way == Way::CloseBox) {
+        closingWindow->close();
+    } else {
+        auto *exit = closingWindow->findChild<QAction *>(QStringLiteral("mnuExit"));
+        QVERIFY(exit);
+        exit->trigger();
+    }
+    QVERIFY(answerer.seen().empty());
+}
+
+void ExitPathTest::closingLeadsToTheExitScreen_data()
+{
+    QTest::addColumn<Closing>("closing");
+    QTest::addColumn<Way>("way");
+
+    QTest::newRow("main window, close box") << Closing::MainWindow << Way::CloseBox;
+    QTest::newRow("main window, File Exit") << Closing::MainWindow << Way::FileExit;
+    QTest::newRow("result window, close box") << Closing::ResultWindow << Way::CloseBox;
+    QTest::newRow("result window, File Exit") << Closing::ResultWindow << Way::FileExit;
+}
+
+void ExitPathTest::closingLeadsToTheExitScreen()
+{
+    QFETCH(Closing, closing);
+    QFETCH(Way, way);
+
+    closeWindow(closing, way);
+
+    QWidget *exitScreen = FindWindow(QStringLiteral("frmNagScreen2"));
+    QVERIFY(exitScreen);
+    QVERIFY(exitScreen->isVisible());
+    QVERIFY(!exitScreen->isModal());
+    QVERIFY(!IsShuttingDown());
+
+    // The closed window is unloaded; the hidden main window behind a closed result window
+    // stays, with the user's input.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (closing == Closing::MainWindow) {
+        QVERIFY(m_main.isNull());
+    } else {
+        QVERIFY(m_display.isNull());
+        const frmMain *const mainWindow = m_main.data();
+        QVERIFY(mainWindow);
+        QVERIFY(!mainWindow->isVisible());
+        const auto *firstName = mainWindow->findChild<QLineEdit *>(QStringLiteral("txtFName"));
+        QVERIFY(firstName);
+        QCOMPARE(firstName->text(), QStringLiteral("ANN"));
+    }
+
+    // Only one exit screen, however often it is asked for.
+    ShowExitScreen();
+    int exitScreens = 0;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        exitScreens += window->objectName() == QStringLiteral("frmNagScreen2") ? 1 : 0;
+    QCOMPARE(exitScreens, 1);
+}
+
+void ExitPathTest::endsFromTheExitScreen_data()
+{
+    QTest::addColumn<Closing>("closing");
+    QTest::addColumn<bool>("exitButton");
+
+    QTest::newRow("main window closed, Exit button") << Closing::MainWindow << true;
+    QTest::newRow("main window closed, close box") << Closing::MainWindow << false;
+    QTest::newRow("result window closed, Exit button") << Closing::ResultWindow << true;
+    QTest::newRow("result window closed, close box") << Closing::ResultWindow << false;
+}
+
+void ExitPathTest::endsFromTheExitScreen()
+{
+    QFETCH(Closing, closing);
+    QFETCH(bool, exitButton);
+
+    if (!qEnvironmentVariableIsSet(kEndingCopy)) {
+        // The program ends only once per process, so each ending runs in a copy of this test.
+        QProcess copy;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kEndingCopy), QStringLiteral("1"));
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("endsFromTheExitScreen:") +
+                    QString::fromUtf8(QTest::currentDataTag())});
+        QVERIFY(copy.waitForFinished(60000));
+        const QByteArray output = copy.readAll();
+        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("PASS   : ExitPathTest::endsFromTheExitScreen("),
+                 output.constData());
+        return;
+    }
+
+    closeWindow(closing, Way::CloseBox);
+    QWidget *exitScreen = FindWindow(QStringLiteral("frmNagScreen2"));
+    QVERIFY(exitScreen);
+    const QPointer<QWidget> exitScreenAlive(exitScreen);
+
+    LoopGuard guard;
+    QTimer::singleShot(0, exitScreen, [exitScreen, exitButton] {
+        if (exitButton)
+            QTest::mouseClick(exitScreen->findChild<QPushButton *>(QStringLiteral("cmdClose")),
+                              Qt::LeftButton);
+        else
+            exitScreen->close();
+    });
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    QVERIFY(IsShuttingDown());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(exitScreenAlive.isNull());
+    QVERIFY(m_main.isNull());
+    QVERIFY(m_display.isNull());
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+QTEST_MAIN(ExitPathTest)
+#include "exit_path_test.moc"
