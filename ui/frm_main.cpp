@@ -285,6 +285,10 @@ bool frmMain::NameBox_KeyPress(QLineEdit *box, QKeyEvent *event)
 {
     if (!IsTypedCharacter(event))
         return false;
+    // A key held with Alt is meant for a menu or a button; when none takes it, it is still
+    // no character of a name.
+    if (event->modifiers().testFlag(Qt::AltModifier))
+        return true;
 
     QString letIn;
     bool complain = false;

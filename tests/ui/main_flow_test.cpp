@@ -180,6 +180,11 @@ void MainFlowTest::contextMenuPasteGoesInUnchanged()
     QCOMPARE(box->text(), QString());
     QCOMPARE(int(m_answerer->seen().size()), 3);
 
+    // A key held with Alt that no menu or button takes leaves the box alone, silently.
+    QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(int(m_answerer->seen().size()), 3);
+
     // Backspace passes silently.
     QTest::keyClicks(box, "ab");
     QTest::keyClick(box, Qt::Key_Backspace);
