@@ -1,5 +1,8 @@
 #include "assets/sign_pictures.h"
 
+#include <QIconEngine>
+#include <QPixmapCache>
+
 #include <algorithm>
 #include <string_view>
 
@@ -26,7 +29,70 @@ QString LabelAt(int entry)
     return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
 }
 
-constexpr int kIconSizes[] = {48, 64, 128, 256};
+constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+
+QString IconFile(int size)
+{
+    return size == 32
+               ? QStringLiteral(":/icons/tarnholt-32.png")
+               : QStringLiteral(":/icons/hicolor/%1x%1/apps/com.orrelsoft.tarnholt.png").arg(size);
+}
+
+// Read once per run, however many windows carry the icon.
+QPixmap CachedIconPixmap(int size)
+{
+    const QString file = IconFile(size);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(file, &pixmap) && pixmap.load(file, "PNG"))
+        QPixmapCache::insert(file, pixmap);
+    return pixmap;
+}
+
+// The window icon reads its files only when a size is asked for: a platform that draws no
+// window icon never decodes one, and one that does decodes them as it shows the window.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QIconEngine *clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("tarnholt-program-icon"); }
+    bool isNull() override { return false; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int size : kIconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return decoded().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return decoded().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return decoded().pixmap(size, scale, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    const QIcon &decoded()
+    {
+        if (m_decoded.isNull()) {
+            for (const QSize &size : availableSizes(QIcon::Normal, QIcon::Off))
+                m_decoded.addPixmap(CachedIconPixmap(size.width()));
+        }
+        return m_decoded;
+    }
+
+    QIcon m_decoded;
+};
 
 } // namespace
 
@@ -48,18 +114,12 @@ QPixmap SignPictureList::picture(int entry) const
 QIcon ProgramIcon()
 {
     // The rendered sizes rather than the SVG, so the icon needs no SVG plugin at run time.
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/tarnholt-32.png"), QSize(32, 32));
-    for (int size : kIconSizes)
-        icon.addFile(
-            QStringLiteral(":/icons/hicolor/%1x%1/apps/com.orrelsoft.tarnholt.png").arg(size),
-            QSize(size, size));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 QPixmap ProgramIconPixmap()
 {
-    return QPixmap(QStringLiteral(":/icons/tarnholt-32.png"), "PNG");
+    return CachedIconPixmap(32);
 }
 
 } // namespace tarnholt

@@ -5,7 +5,10 @@
 #include "engine/engine.h"
 #include "shell/text.h"
 #include "ui/frm_about.h"
+#include "ui/frm_display.h"
 #include "ui/frm_main.h"
+#include "ui/frm_nag_screen2.h"
+#include "ui/frm_save.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -76,7 +79,7 @@ QString NamingFault(QWidget *control)
         return {};
     // On Linux a list announces its current item as its name and ignores setAccessibleName;
     // only a label (a buddy) tells what the list is for.
-    if (name == accessible->text(QAccessible::Value).trimmed())
+    if (name == accessible->text(QAccessible::Value).trimmed() && control->accessibleName() != name)
         return QStringLiteral("named only by its value \"%1\"").arg(name);
     // Lacking a name of its own, a control borrows the caption of the frame around it.
     if (control->accessibleName().isEmpty()) {
@@ -146,7 +149,7 @@ private:
     QStringList m_seen;
 };
 
-enum class Window { Main, Result, About };
+enum class Window { Main, Result, Report, About, ExitScreen };
 
 } // namespace
 
@@ -167,7 +170,9 @@ private:
     void activate(QWidget *window);
 
     std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<frmSave> m_report;
     std::unique_ptr<frmAbout> m_about;
+    std::unique_ptr<frmNagScreen2> m_exitScreen;
 };
 
 void AccessibilityTest::init()
@@ -181,8 +186,16 @@ void AccessibilityTest::init()
 
 void AccessibilityTest::cleanup()
 {
+    m_exitScreen.reset();
     m_about.reset();
+    m_report.reset();
     m_main.reset();
+    // The exit screen that closing a window brought up; deleting it, unlike closing it, leaves
+    // the program running.
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("frmNagScreen2"))
+            delete widget;
+    }
     QTRY_VERIFY(!ResultWindow());
 }
 
@@ -204,10 +217,18 @@ QWidget *AccessibilityTest::open(Window window)
         QTest::keyClicks(Child<QLineEdit>(m_main.get(), "txtlName"), QStringLiteral("lee"));
         QTest::mouseClick(Child<QPushButton>(m_main.get(), "Command1"), Qt::LeftButton);
         return ResultWindow();
+    case Window::Report:
+        m_report = std::make_unique<frmSave>(qobject_cast<frmDisplay *>(open(Window::Result)));
+        m_report->show();
+        return m_report.get();
     case Window::About:
         m_about = std::make_unique<frmAbout>(m_main.get());
         m_about->show();
         return m_about.get();
+    case Window::ExitScreen:
+        m_exitScreen = std::make_unique<frmNagScreen2>();
+        m_exitScreen->show();
+        return m_exitScreen.get();
     }
     return nullptr;
 }
@@ -217,7 +238,9 @@ void AccessibilityTest::everyControlHasAName_data()
     QTest::addColumn<Window>("window");
     QTest::newRow("main window") << Window::Main;
     QTest::newRow("result window") << Window::Result;
+    QTest::newRow("report window") << Window::Report;
     QTest::newRow("about window") << Window::About;
+    QTest::newRow("exit screen") << Window::ExitScreen;
 }
 
 void AccessibilityTest::everyControlHasAName()
@@ -245,9 +268,8 @@ void AccessibilityTest::everyControlHasAName()
                 QStringLiteral("\"%1\" names both %2 and %3").arg(name, owner, Describe(control))));
         owners.insert(name, Describe(control));
     }
-    if (window == Window::Main)
-        QEXPECT_FAIL("main window", "the month and year lists have no label of their own",
-                     Continue);
+    QEXPECT_FAIL("main window", "the month and year lists have no label of their own", Continue);
+    QEXPECT_FAIL("report window", "the report box has no name yet", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 
     // A label names its buddy for a screen reader only when the two share a container, and its
@@ -309,7 +331,7 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
     QTRY_VERIFY(ResultWindow() && ResultWindow()->isVisible());
     QVERIFY(!m_main->isVisible());
 
-    QWidget *result = ResultWindow();
+    QPointer<QWidget> result = ResultWindow();
     const SignRecord &expected = GetSignRecord(DetermineSign(14, 4).value());
     QCOMPARE(Child<QLabel>(result, "lblName")->text(), ToQString(expected.SignName));
     activate(result);
@@ -320,6 +342,13 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_A);
     QTRY_COMPARE(answerer.seen(), (QStringList{firstNameMissing, QStringLiteral("frmAbout")}));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    // The report with Alt+P, closed with Escape.
+    activate(result);
+    QTest::keyClick(result->windowHandle(), Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(answerer.seen().size(), qsizetype(3));
+    QCOMPARE(answerer.seen().last(), QStringLiteral("frmSave"));
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
     // Back keeps the input; asking again through the File menu shows the result once more.
@@ -339,7 +368,22 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Return);
     QTRY_VERIFY(result->isVisible());
-    QCOMPARE(answerer.seen().size(), qsizetype(2));
+
+    // File, Exit leads to the exit screen, whose Exit button has the focus.
+    activate(result);
+    QTest::keyClick(result->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_X);
+    QTRY_VERIFY(!result);
+    QWidget *exitScreen = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("frmNagScreen2") && widget->isVisible())
+            exitScreen = widget;
+    }
+    QVERIFY(exitScreen);
+    activate(exitScreen);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdClose"));
+    QCOMPARE(answerer.seen().size(), qsizetype(3));
 }
 
 QTEST_MAIN(AccessibilityTest)

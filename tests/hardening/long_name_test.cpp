@@ -1,0 +1,107 @@
+// A name of a million characters pasted into the first-name box: the request goes through as
+// with any name, without a crash and without a delay the user would see.
+#include "message_box_answerer.h"
+
+#include "ui/frm_main.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarnholt;
+
+namespace {
+
+constexpr int kLength = 1'000'000;
+// What a user may see: anything longer than this is a visible delay.
+constexpr qint64 kBoundMilliseconds = 2000;
+
+QWidget *ResultWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("frmDisplay"))
+            return widget;
+    }
+    return nullptr;
+}
+
+template <typename T> T *Child(QWidget *window, const char *name)
+{
+    T *child = window->findChild<T *>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+// Pasted text goes in unchanged, so anything may be in it.
+QString MillionCharacters()
+{
+    const QString piece = QString::fromUtf8("o'Neil 2 Åsa-Ży 😀 ");
+    QString text;
+    text.reserve(kLength + piece.size());
+    while (text.size() < kLength)
+        text += piece;
+    text.truncate(kLength);
+    return text;
+}
+
+} // namespace
+
+class LongNameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void millionPastedCharacters_data();
+    void millionPastedCharacters();
+};
+
+void LongNameTest::millionPastedCharacters_data()
+{
+    QTest::addColumn<bool>("throughClipboard");
+
+    QTest::newRow("inserted") << false;
+    QTest::newRow("pasted from the clipboard") << true;
+}
+
+void LongNameTest::millionPastedCharacters()
+{
+    QFETCH(bool, throughClipboard);
+
+    const auto main = std::make_unique<frmMain>();
+    main->setAttribute(Qt::WA_DeleteOnClose, false);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    const MessageBoxAnswerer answerer;
+    auto *firstName = Child<QLineEdit>(main.get(), "txtFName");
+    QTest::keyClicks(Child<QLineEdit>(main.get(), "txtlName"), "smith");
+    const QString name = MillionCharacters();
+    if (throughClipboard)
+        QApplication::clipboard()->setText(name);
+
+    QElapsedTimer timer;
+    timer.start();
+    firstName->setFocus();
+    if (throughClipboard)
+        firstName->paste();
+    else
+        firstName->insert(name);
+    QTest::mouseClick(Child<QPushButton>(main.get(), "Command1"), Qt::LeftButton);
+    const qint64 elapsed = timer.elapsed();
+
+    QCOMPARE(answerer.seen().size(), 0u);
+    QWidget *result = ResultWindow();
+    QVERIFY(result);
+    QVERIFY(result->isVisible());
+    QVERIFY(!main->isVisible());
+    QVERIFY2(elapsed < kBoundMilliseconds, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    // Names have no length limit, but a QLineEdit keeps 32767 characters unless told otherwise.
+    QEXPECT_FAIL("", "txtFName keeps QLineEdit's default maxLength of 32767", Continue);
+    QCOMPARE(firstName->text().size(), name.size());
+}
+
+QTEST_MAIN(LongNameTest)
+#include "long_name_test.moc"

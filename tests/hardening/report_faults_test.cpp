@@ -1,0 +1,173 @@
+// Saving and printing the report where the disk or the printer fails: the old file stays as it
+// was, no temporary file is left, the failure has a reason; a failing printer neither crashes nor
+// hangs, and nothing is said about it.
+#include "full_file_system.h"
+#include "message_box_answerer.h"
+
+#include "report/report_composer.h"
+#include "report/report_file.h"
+#include "report/report_printer.h"
+#include "report/rtf_writer.h"
+
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarnholt;
+
+namespace {
+
+void Compose(QTextDocument &document)
+{
+    ReportFields fields{QStringLiteral("Stag"),     QStringLiteral("Damh"),
+                        QStringLiteral("Topaz"),    QStringLiteral("Sun"),
+                        QStringLiteral("Prophecy"), QStringLiteral("Proud, independent"),
+                        QStringLiteral("Otter"),    QStringLiteral("Long text\r\nof two lines")};
+    RenderReport(document, ComposeReport(fields));
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+enum class Place { FolderIsAFile, FullFileSystem, FullFileSystemNewFile };
+enum class Printer { FolderMissing, FolderIsAFile, FullFileSystem };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(Printer)
+
+class ReportFaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void failingPrinterNeitherCrashesNorHangs_data();
+    void failingPrinterNeitherCrashesNorHangs();
+};
+
+void ReportFaultsTest::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<Place>("place");
+
+    QTest::newRow("a file where the folder should be") << Place::FolderIsAFile;
+    QTest::newRow("full file system, over an old report") << Place::FullFileSystem;
+    QTest::newRow("full file system, a new report") << Place::FullFileSystemNewFile;
+}
+
+void ReportFaultsTest::failedSaveKeepsTheOldFile()
+{
+    QFETCH(Place, place);
+
+    const QByteArray oldReport = "{\\rtf1 the report saved last week}";
+    QTemporaryDir temporary;
+    std::unique_ptr<FullFileSystem> full;
+    QString folder = temporary.path();
+    QString oldPath = temporary.filePath(QStringLiteral("report.rtf"));
+    QString path;
+    if (place == Place::FolderIsAFile) {
+        WriteAll(oldPath, oldReport);
+        path = oldPath + QStringLiteral("/report.rtf");
+    } else {
+        full = std::make_unique<FullFileSystem>();
+        if (!full->isMounted())
+            QSKIP("No file system of our own can be mounted here (needs root)");
+        folder = full->path();
+        oldPath = full->filePath(QStringLiteral("report.rtf"));
+        WriteAll(oldPath, oldReport);
+        QVERIFY(full->fill());
+        path = place == Place::FullFileSystem ? oldPath : full->filePath(QStringLiteral("new.rtf"));
+    }
+    const QStringList entriesBefore = Entries(folder);
+
+    QTextDocument document;
+    Compose(document);
+    const SaveResult result = SaveReport(document, path);
+
+    QVERIFY(!result.ok);
+    QVERIFY2(!result.error.isEmpty(), "the user is told why");
+    QCOMPARE(ReadAll(oldPath), oldReport);
+    QCOMPARE(Entries(folder), entriesBefore);
+    const QString message = SaveFailureMessage(path, result.error);
+    QVERIFY(message.contains(path));
+    QVERIFY(message.contains(result.error));
+}
+
+void ReportFaultsTest::failingPrinterNeitherCrashesNorHangs_data()
+{
+    QTest::addColumn<Printer>("printer");
+
+    QTest::newRow("PDF into a folder that does not exist") << Printer::FolderMissing;
+    QTest::newRow("PDF where a file stands for the folder") << Printer::FolderIsAFile;
+    QTest::newRow("PDF onto a full file system") << Printer::FullFileSystem;
+}
+
+void ReportFaultsTest::failingPrinterNeitherCrashesNorHangs()
+{
+    QFETCH(Printer, printer);
+
+    QTemporaryDir temporary;
+    std::unique_ptr<FullFileSystem> full;
+    QString path;
+    switch (printer) {
+    case Printer::FolderMissing:
+        path = temporary.filePath(QStringLiteral("missing/report.pdf"));
+        break;
+    case Printer::FolderIsAFile:
+        WriteAll(temporary.filePath(QStringLiteral("file")), "x");
+        path = temporary.filePath(QStringLiteral("file/report.pdf"));
+        break;
+    case Printer::FullFileSystem:
+        full = std::make_unique<FullFileSystem>();
+        if (!full->isMounted())
+            QSKIP("No file system of our own can be mounted here (needs root)");
+        QVERIFY(full->fill());
+        path = full->filePath(QStringLiteral("report.pdf"));
+        break;
+    }
+
+    QTextDocument document;
+    Compose(document);
+    for (int i = 0; i < 20; ++i)
+        Compose(document); // several pages, so that the printer fails on more than one
+    const QString textBefore = document.toPlainText();
+    QTextCursor selection(&document);
+
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(path);
+    const MessageBoxAnswerer answerer;
+    QElapsedTimer timer;
+    timer.start();
+    PrintReport(document, selection, device);
+
+    QVERIFY2(timer.elapsed() < 10000, "printing gives up at once");
+    QCOMPARE(document.toPlainText(), textBefore);
+    QVERIFY(answerer.seen().empty());
+    if (printer != Printer::FullFileSystem)
+        QVERIFY(!QFileInfo::exists(path));
+}
+
+QTEST_MAIN(ReportFaultsTest)
+#include "report_faults_test.moc"
