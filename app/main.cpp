@@ -1,3 +1,4 @@
+#include "assets/sign_pictures.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tarnholt"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orrelsoft.tarnholt"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(tarnholt::ProgramIcon());
     // Windows come and go (the main and the result window hand over to each other, and to the
     // exit screen); the program ends only from the exit screen.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -165,6 +165,14 @@ void frmMain::placeControls()
     cmbMonth = PlaceList(frame4, "cmbMonth", inFrame4(2400, 840, 1335, 315));
     cmbYear = PlaceList(frame4, "cmbYear", inFrame4(3840, 840, 855, 315));
     dateCaption->setBuddy(cmbDate);
+    // On Linux a screen reader names a list after its label, not its accessible name; the
+    // month and the year have no caption on screen, so they get labels that are never shown.
+    for (auto [list, caption] :
+         {std::pair{cmbMonth, "Month Of Birth"}, {cmbYear, "Year Of Birth"}}) {
+        auto *label = new QLabel(QString::fromLatin1(caption), frame4);
+        label->setBuddy(list);
+        label->hide();
+    }
     cmbDate->setAccessibleName(QStringLiteral("Day of birth"));
     cmbMonth->setAccessibleName(QStringLiteral("Month of birth"));
     cmbYear->setAccessibleName(QStringLiteral("Year of birth"));

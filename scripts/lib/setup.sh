@@ -17,6 +17,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
   libreoffice-writer-nogui unrtf poppler-utils
   desktop-file-utils appstream xvfb xauth
+  dpkg-dev file
 )
 
 # Only for redrawing the pictures and the icon (scripts/render-assets).
