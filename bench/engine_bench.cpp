@@ -37,8 +37,15 @@ FlatTable MakeFlatTable()
     return table;
 }
 
-// Every date's answer is handed to DoNotOptimize, so that each is really worked out: neither
-// loop can be folded, vectorised or hoisted out of the years. The bounds go through it too.
+// Every date's answer is kept in a register, so that each is really worked out, while
+// nothing else is forced out to memory as a full compiler barrier would (that would make
+// each loop reload what it had already checked). The bounds go through DoNotOptimize, so
+// that neither loop can be folded out of the years.
+template <typename Value> void Keep(Value value)
+{
+    asm volatile("" : : "r"(value));
+}
+
 void Bounds(int &first, int &last)
 {
     first = kFirstYear;
@@ -68,7 +75,7 @@ void BM_Engine(benchmark::State &state)
                         if (const auto sign = DetermineSign(day, month))
                             answer = SignNumber(*sign);
                     }
-                    benchmark::DoNotOptimize(answer);
+                    Keep(answer);
                 }
             }
         }
@@ -79,7 +86,9 @@ BENCHMARK(BM_Engine);
 
 void BM_FlatTable(benchmark::State &state)
 {
-    const FlatTable table = MakeFlatTable();
+    FlatTable table = MakeFlatTable();
+    // Its contents are unknown to the compiler, as a table read from somewhere would be.
+    benchmark::DoNotOptimize(table);
     for (auto _ : state) {
         int firstYear = 0;
         int lastYear = 0;
@@ -88,7 +97,7 @@ void BM_FlatTable(benchmark::State &state)
             for (int month = 1; month <= kMonths; ++month) {
                 for (int day = 1; day <= kDays; ++day) {
                     int answer = table[month][day];
-                    benchmark::DoNotOptimize(answer);
+                    Keep(answer);
                 }
             }
         }

@@ -25,10 +25,35 @@ struct ValidationMessage {
     FocusAfterMessage focus;
 };
 
-// Gregorian rule: 1900 and 2100 are not leap years, 2000 is.
-bool IsLeapYear(int year);
+// Both are defined here so that a caller's compiler can see through them.
 
-ValidationOutcome ValidateBirthDetails(const BirthDetails &details);
+// Gregorian rule: 1900 and 2100 are not leap years, 2000 is.
+constexpr bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+constexpr ValidationOutcome ValidateBirthDetails(const BirthDetails &details)
+{
+    // A name of blanks only counts as given: the check is for the empty text alone.
+    if (details.FirstName.empty())
+        return ValidationOutcome::FirstNameMissing;
+    if (details.LastName.empty())
+        return ValidationOutcome::LastNameMissing;
+    // Every month has its first 28 days; only the days after them need a closer look.
+    if (details.Day <= 28)
+        return ValidationOutcome::Valid;
+    if (details.Month == 2) {
+        const int lastDay = IsLeapYear(details.Year) ? 29 : 28;
+        if (details.Day > lastDay)
+            return ValidationOutcome::FebruaryDayInvalid;
+    }
+    const bool thirtyDayMonth =
+        details.Month == 4 || details.Month == 6 || details.Month == 9 || details.Month == 11;
+    if (thirtyDayMonth && details.Day == 31)
+        return ValidationOutcome::Day31Invalid;
+    return ValidationOutcome::Valid;
+}
 
 // The message for every outcome but Valid (whose message is empty).
 ValidationMessage MessageFor(ValidationOutcome outcome);
