@@ -116,6 +116,7 @@ frmSave::frmSave(frmDisplay *resultWindow)
 
     // Read-only, so that what is saved and printed is what was composed.
     RTB->setReadOnly(true);
+    RTB->setAccessibleName(QStringLiteral("Report"));
     RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RTB->setFocusPolicy(Qt::StrongFocus);
     {

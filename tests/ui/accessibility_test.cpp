@@ -268,7 +268,6 @@ void AccessibilityTest::everyControlHasAName()
                 QStringLiteral("\"%1\" names both %2 and %3").arg(name, owner, Describe(control))));
         owners.insert(name, Describe(control));
     }
-    QEXPECT_FAIL("report window", "the report box has no name yet", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 
     // A label names its buddy for a screen reader only when the two share a container, and its
