@@ -1,17 +1,25 @@
 // The yardstick for start-up: Qt Widgets with one empty window of the main window's client
 // size, ended as soon as it has been painted once.
+//
+//   bare_window        the empty window
+//   bare_window text   the same with one line of text, to show what drawing any text costs
 
 #include "bench/first_paint.h"
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
+
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(tarnholt::TwipsSize(6210, 4335));
+    if (argc == 2 && std::strcmp(argv[1], "text") == 0)
+        (new QLabel(QStringLiteral("Tarnholt"), &window))->move(10, 10);
     tarnholt::bench::EndAfterFirstPaint(
         [&window](const QWidget *painted) { return painted == &window; });
     window.show();

@@ -2,6 +2,7 @@
 // been painted once. Its settings and lock live in folders of its own, so the update reminder
 // finds its date there and never asks, and a running copy of the program is not disturbed.
 
+#include "assets/sign_pictures.h"
 #include "bench/first_paint.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
@@ -12,22 +13,38 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
-// XDG_CONFIG_HOME and XDG_RUNTIME_DIR, kept between runs so that every run but the first is an
-// ordinary start (a stored date, no write), and private as Qt wants the runtime folder.
+namespace fs = std::filesystem;
+
+fs::path PrivateFolder(const fs::path &parent, const char *name)
+{
+    const fs::path folder = parent / name;
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    return folder;
+}
+
+// XDG_CONFIG_HOME and XDG_RUNTIME_DIR of the benchmark's own, private as Qt wants the runtime
+// folder. The settings are kept between runs, so that every run but the first is an ordinary
+// start (a stored date, no write). The runtime folder is in memory where the machine has
+// /dev/shm, as a desktop session's /run/user folder is: the lock is written and synced there.
 void UseBenchFolders()
 {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "tarnholt-bench";
-    for (const char *name : {"config", "runtime"}) {
-        const fs::path folder = root / name;
-        fs::create_directories(folder);
-        fs::permissions(root, fs::perms::owner_all, fs::perm_options::replace);
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
-    }
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
+    const fs::path config =
+        PrivateFolder(PrivateFolder(fs::temp_directory_path(), "tarnholt-bench"), "config");
+    const fs::path shm = "/dev/shm";
+    const fs::path runtime =
+        PrivateFolder(fs::is_directory(shm) ? shm : fs::temp_directory_path(),
+                      ("tarnholt-bench-runtime-" + std::to_string(getuid())).c_str());
+    // The run before ended at its first paint without letting go of the lock; a copy that
+    // had been closed would have, and the next start would find none.
+    for (const fs::directory_entry &entry : fs::directory_iterator(runtime))
+        fs::remove(entry.path());
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 }
 
 } // namespace
@@ -40,6 +57,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tarnholt"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orrelsoft.tarnholt"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(tarnholt::ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     tarnholt::bench::EndAfterFirstPaint(
         [](const QWidget *window) { return window->objectName() == QLatin1String("frmMain"); });
