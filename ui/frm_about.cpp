@@ -40,7 +40,8 @@ frmAbout::frmAbout(QWidget *parent)
     setFont(VerdanaFont(8.25));
 
     auto *icon = Place<QLabel>(this, "picIcon", TwipsRect(150, 120, 480, 480));
-    icon->setPixmap(ProgramIconPixmap());
+    // From the icon's sizes, so that it stays sharp on a scaled screen.
+    icon->setPixmap(ProgramIcon().pixmap(icon->size(), icon->devicePixelRatioF()));
     icon->setAccessibleName(QStringLiteral("Tarnholt icon"));
 
     PlaceLabel(this, "Label2", TwipsRect(840, 240, 3600, 240), ToQString(kWindowCaption), Qt::white,
@@ -61,7 +62,8 @@ frmAbout::frmAbout(QWidget *parent)
     connect(homePage, &LinkLabel::clicked, this, [] { OpenPublisherPage(PageKey::HomePage); });
 
     QLabel *offer = PlaceLabel(
-        this, "Label3", TwipsRect(240, 2280, 5925, 615),
+        // Narrower than first drawn, which ran past the window's right edge.
+        this, "Label3", TwipsRect(240, 2280, 5670, 615),
         QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
                        "money online. Get this software fully branded for your website."),
         Colour::LightYellow, VerdanaFont(8.25, Weight::Bold));
