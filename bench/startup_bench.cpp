@@ -2,7 +2,6 @@
 // been painted once. Its settings and lock live in folders of its own, so the update reminder
 // finds its date there and never asks, and a running copy of the program is not disturbed.
 
-#include "assets/sign_pictures.h"
 #include "bench/first_paint.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
@@ -54,11 +53,7 @@ int main(int argc, char *argv[])
     UseBenchFolders();
     // From here on as app/main.cpp, with the watcher that ends the run at the first picture.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tarnholt"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.orrelsoft.tarnholt"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setWindowIcon(tarnholt::ProgramIcon());
-    QApplication::setQuitOnLastWindowClosed(false);
+    tarnholt::ConfigureApplication();
     tarnholt::bench::EndAfterFirstPaint(
         [](const QWidget *window) { return window->objectName() == QLatin1String("frmMain"); });
 

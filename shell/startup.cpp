@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include "assets/sign_pictures.h"
+
 #include "shell/message_box.h"
 #include "shell/random.h"
 #include "shell/shutdown.h"
@@ -7,7 +9,20 @@
 #include "shell/update_reminder.h"
 #include "ui/frm_main.h"
 
+#include <QApplication>
+
 namespace tarnholt {
+
+void ConfigureApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("tarnholt"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.orrelsoft.tarnholt"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(ProgramIcon());
+    // Windows come and go (the main and the result window hand over to each other, and to the
+    // exit screen); the program ends only from the exit screen.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 bool StartUp(SingleInstance &instance)
 {

@@ -4,6 +4,10 @@ namespace tarnholt {
 
 class SingleInstance;
 
+// The application-wide settings every run needs before its first window: names for the
+// desktop, the style and icon, and an end that comes only from the exit screen.
+void ConfigureApplication();
+
 // Runs once, before any window shows: keeps a second copy out, seeds the random source, runs
 // the update reminder, then shows the main window. False when another copy runs: the user has
 // been told, no window was shown, and the event loop ends as soon as it starts. The lock is held

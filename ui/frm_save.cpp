@@ -119,6 +119,9 @@ frmSave::frmSave(frmDisplay *resultWindow)
     RTB->setAccessibleName(QStringLiteral("Report"));
     RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RTB->setFocusPolicy(Qt::StrongFocus);
+    // Every report is longer than the box: a scroll bar that is there from the start spares
+    // the layout passes that its appearing would cost.
+    RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
         QPalette palette = RTB->palette();
         palette.setColor(QPalette::Base, Colour::Parchment);

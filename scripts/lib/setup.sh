@@ -20,6 +20,9 @@ TEST_PACKAGES=(
   dpkg-dev file
 )
 
+# Only for measuring (scripts/bench).
+BENCH_PACKAGES=(libbenchmark-dev valgrind time)
+
 # Only for redrawing the pictures and the icon (scripts/render-assets).
 ART_PACKAGES=(librsvg2-bin imagemagick fonts-dejavu-core)
 
