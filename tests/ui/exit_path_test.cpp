@@ -31,6 +31,22 @@ QWidget *FindWindow(const QString &name)
     return nullptr;
 }
 
+// Counts the showings of the exit screen, as the user would see it appear.
+class ExitScreenShowings : public QObject {
+public:
+    ExitScreenShowings() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show &&
+            watched->objectName() == QStringLiteral("frmNagScreen2"))
+            ++count;
+        return false;
+    }
+};
+
 // Ends a loop that the code under test failed to end, so the failure shows instead of a hang.
 class LoopGuard {
 public:
@@ -61,11 +77,17 @@ private slots:
     void closingLeadsToTheExitScreen();
     void endsFromTheExitScreen_data();
     void endsFromTheExitScreen();
+    void windowsClosedWhileEndingBringNoExitScreen_data();
+    void windowsClosedWhileEndingBringNoExitScreen();
 
 private:
-    // Starts as the program does and closes the window given: the main window, or the result
-    // window in front of the hidden main window.
+    // Starts as the program does and brings up the window given: the main window, or the
+    // result window in front of the hidden main window.
+    QWidget *openWindow(Closing closing);
+    // ...and closes it.
     void closeWindow(Closing closing, Way way);
+    // The program ends only once per process, so each ending runs in a copy of this test.
+    void runInCopy();
 
     QPointer<frmMain> m_main;
     QPointer<QWidget> m_display;
@@ -84,24 +106,32 @@ void ExitPathTest::cleanup()
     delete m_display;
 }
 
+QWidget *ExitPathTest::openWindow(Closing closing)
+{
+    auto *mainWindow = new frmMain;
+    m_main = mainWindow;
+    mainWindow->show();
+    if (!QTest::qWaitForWindowExposed(mainWindow))
+        return nullptr;
+    if (closing == Closing::MainWindow)
+        return mainWindow;
+
+    QTest::keyClicks(mainWindow->findChild<QLineEdit *>(QStringLiteral("txtFName")), "ann");
+    QTest::keyClicks(mainWindow->findChild<QLineEdit *>(QStringLiteral("txtlName")), "lee");
+    QTest::mouseClick(mainWindow->findChild<QPushButton *>(QStringLiteral("Command1")),
+                      Qt::LeftButton);
+    QWidget *display = FindWindow(QStringLiteral("frmDisplay"));
+    m_display = display;
+    if (!display || !display->isVisible() || mainWindow->isVisible())
+        return nullptr;
+    return display;
+}
+
 void ExitPathTest::closeWindow(Closing closing, Way way)
 {
     MessageBoxAnswerer answerer;
-    m_main = new frmMain;
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
-    QWidget *closingWindow = m_main;
-    if (closing == Closing::ResultWindow) {
-        QTest::keyClicks(m_main->findChild<QLineEdit *>(QStringLiteral("txtFName")), "ann");
-        QTest::keyClicks(m_main->findChild<QLineEdit *>(QStringLiteral("txtlName")), "lee");
-        QTest::mouseClick(m_main->findChild<QPushButton *>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
-        m_display = FindWindow(QStringLiteral("frmDisplay"));
-        QVERIFY(m_display);
-        QVERIFY(m_display->isVisible());
-        QVERIFY(!m_main->isVisible());
-        closingWindow = m_display;
-    }
+    QWidget *closingWindow = openWindow(closing);
+    QVERIFY(closingWindow);
     QVERIFY(!FindWindow(QStringLiteral("frmNagScreen2")));
 
     if (way == Way::CloseBox) {
@@ -112,6 +142,23 @@ void ExitPathTest::closeWindow(Closing closing, Way way)
         exit->trigger();
     }
     QVERIFY(answerer.seen().empty());
+}
+
+void ExitPathTest::runInCopy()
+{
+    const QString test = QString::fromLatin1(QTest::currentTestFunction());
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kEndingCopy), QStringLiteral("1"));
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {test + QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag())});
+    QVERIFY(copy.waitForFinished(60000));
+    const QByteArray output = copy.readAll();
+    QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains(("PASS   : ExitPathTest::" + test + QLatin1Char('(')).toUtf8()),
+             output.constData());
 }
 
 void ExitPathTest::closingLeadsToTheExitScreen_data()
@@ -178,24 +225,11 @@ void ExitPathTest::endsFromTheExitScreen()
     QFETCH(bool, exitButton);
 
     if (!qEnvironmentVariableIsSet(kEndingCopy)) {
-        // The program ends only once per process, so each ending runs in a copy of this test.
-        QProcess copy;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kEndingCopy), QStringLiteral("1"));
-        copy.setProcessEnvironment(environment);
-        copy.setProcessChannelMode(QProcess::MergedChannels);
-        copy.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("endsFromTheExitScreen:") +
-                    QString::fromUtf8(QTest::currentDataTag())});
-        QVERIFY(copy.waitForFinished(60000));
-        const QByteArray output = copy.readAll();
-        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0,
-                 output.constData());
-        QVERIFY2(output.contains("PASS   : ExitPathTest::endsFromTheExitScreen("),
-                 output.constData());
+        runInCopy();
         return;
     }
 
+    ExitScreenShowings showings;
     closeWindow(closing, Way::CloseBox);
     QWidget *exitScreen = FindWindow(QStringLiteral("frmNagScreen2"));
     QVERIFY(exitScreen);
@@ -212,12 +246,44 @@ void ExitPathTest::endsFromTheExitScreen()
     QCOMPARE(QCoreApplication::exec(), 0);
 
     QVERIFY(IsShuttingDown());
+    QCOMPARE(showings.count, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(exitScreenAlive.isNull());
     QVERIFY(m_main.isNull());
     QVERIFY(m_display.isNull());
     for (const QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+void ExitPathTest::windowsClosedWhileEndingBringNoExitScreen_data()
+{
+    QTest::addColumn<Closing>("shown");
+
+    QTest::newRow("main window shown") << Closing::MainWindow;
+    QTest::newRow("result window shown, main window hidden") << Closing::ResultWindow;
+}
+
+void ExitPathTest::windowsClosedWhileEndingBringNoExitScreen()
+{
+    QFETCH(Closing, shown);
+
+    if (!qEnvironmentVariableIsSet(kEndingCopy)) {
+        runInCopy();
+        return;
+    }
+
+    QVERIFY(openWindow(shown));
+    ExitScreenShowings showings;
+    LoopGuard guard;
+    QTimer::singleShot(0, [] { CloseAllAndExit(); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    QCOMPARE(showings.count, 0);
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_main.isNull());
+    QVERIFY(m_display.isNull());
 }
 
 QTEST_MAIN(ExitPathTest)
