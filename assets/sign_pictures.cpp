@@ -17,6 +17,9 @@ constexpr std::array<std::string_view, kSignCount> kLabels = {
 };
 // An initialiser one short would leave the last entry empty.
 static_assert(std::ranges::none_of(kLabels, [](std::string_view label) { return label.empty(); }));
+// The picture at twice the size is the label with "@2x" before the ".jpg".
+static_assert(std::ranges::all_of(kLabels,
+                                  [](std::string_view label) { return label.ends_with(".jpg"); }));
 
 bool InRange(int entry)
 {
@@ -108,6 +111,19 @@ QPixmap SignPictureList::picture(int entry) const
     QPixmap &picture = m_pictures[static_cast<std::size_t>(entry - 1)];
     if (picture.isNull())
         picture.load(QStringLiteral(":/pictures/") + LabelAt(entry), "JPEG");
+    return picture;
+}
+
+QPixmap SignPictureList::picture(int entry, qreal devicePixelRatio) const
+{
+    if (!InRange(entry) || devicePixelRatio <= 1)
+        return picture(entry);
+    QPixmap &picture = m_doublePictures[static_cast<std::size_t>(entry - 1)];
+    if (picture.isNull()) {
+        picture.load(QStringLiteral(":/pictures/") + LabelAt(entry).chopped(4) + "@2x.jpg", "JPEG");
+        // Qt takes the ratio from the "@2x" too, but not under QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING.
+        picture.setDevicePixelRatio(2);
+    }
     return picture;
 }
 

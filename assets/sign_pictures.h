@@ -22,10 +22,14 @@ public:
     QString label(int entry) const;
     // Null outside 1..count().
     QPixmap picture(int entry) const;
+    // For a screen with more than one pixel to the point, the picture drawn at twice the size
+    // (device pixel ratio 2); otherwise picture(entry). Either covers imageSize() on screen.
+    QPixmap picture(int entry, qreal devicePixelRatio) const;
     QSize imageSize() const { return {124, 127}; }
 
 private:
     mutable std::array<QPixmap, kSignCount> m_pictures;
+    mutable std::array<QPixmap, kSignCount> m_doublePictures;
 };
 
 // The window icon, in every size the resources carry.

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cstdlib>
+
 using namespace tarnholt;
 
 Q_DECLARE_METATYPE(tarnholt::SignId)
@@ -17,6 +19,21 @@ QImage Rgb(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// Mean difference per colour component, 0 to 255.
+double Distance(const QImage &a, const QImage &b)
+{
+    const QImage left = Rgb(a), right = Rgb(b);
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y), q = right.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * left.width() * left.height());
+}
+
 } // namespace
 
 class AssetsTest : public QObject {
@@ -25,6 +42,10 @@ class AssetsTest : public QObject {
 private slots:
     void entries_data();
     void entries();
+    void doubleSize_data() { entries_data(); }
+    void doubleSize();
+    void ratios_data();
+    void ratios();
     void picturesAreDistinct();
     void pictureIsDecodedOnce();
     void outOfRange_data();
@@ -78,6 +99,71 @@ void AssetsTest::entries()
     QCOMPARE(Rgb(list.picture(SignNumber(sign)).toImage()), Rgb(committed));
 }
 
+void AssetsTest::doubleSize()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, label);
+
+    const QString file = label.chopped(4) + "@2x.jpg";
+    QImageReader reader(QStringLiteral(":/pictures/") + file);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.size(), QSize(248, 254));
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QVERIFY(!image.hasAlphaChannel());
+    QVERIFY(!image.isGrayscale());
+
+    const SignPictureList list;
+    const QPixmap sharp = list.picture(entry, 2.0);
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(list.imageSize()));
+    QImage committed(QStringLiteral(TARNHOLT_PICTURES_DIR "/") + file);
+    QVERIFY(!committed.isNull());
+    // The file name sets the ratio only when QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING is unset.
+    committed.setDevicePixelRatio(2);
+    QCOMPARE(Rgb(sharp.toImage()), Rgb(committed));
+
+    // Brought down to the small size it must look most like its own animal's small picture.
+    const QImage reduced =
+        image.scaled(list.imageSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int nearest = 0;
+    double nearestDistance = 256;
+    for (int other = 1; other <= list.count(); ++other) {
+        const double distance = Distance(reduced, list.picture(other).toImage());
+        if (distance < nearestDistance) {
+            nearest = other;
+            nearestDistance = distance;
+        }
+    }
+    QVERIFY2(nearest == entry, qPrintable(file + " looks like " + list.label(nearest)));
+}
+
+void AssetsTest::ratios_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<qreal>("pictureRatio");
+
+    QTest::newRow("plain screen") << 1.0 << 1.0;
+    QTest::newRow("below one") << 0.5 << 1.0;
+    QTest::newRow("one and a half") << 1.5 << 2.0;
+    QTest::newRow("two") << 2.0 << 2.0;
+    QTest::newRow("three") << 3.0 << 2.0;
+}
+
+void AssetsTest::ratios()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(qreal, pictureRatio);
+
+    const SignPictureList list;
+    const QPixmap picture = list.picture(7, ratio);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.devicePixelRatio(), pictureRatio);
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(list.imageSize()));
+    if (pictureRatio == 1.0)
+        QCOMPARE(picture.cacheKey(), list.picture(7).cacheKey());
+}
+
 void AssetsTest::picturesAreDistinct()
 {
     const SignPictureList list;
@@ -96,6 +182,10 @@ void AssetsTest::pictureIsDecodedOnce()
     QVERIFY(!first.isNull());
     QCOMPARE(list.picture(10).cacheKey(), first.cacheKey());
     QVERIFY(list.picture(14).cacheKey() != first.cacheKey());
+
+    const QPixmap sharp = list.picture(10, 2.0);
+    QVERIFY(sharp.cacheKey() != first.cacheKey());
+    QCOMPARE(list.picture(10, 2.0).cacheKey(), sharp.cacheKey());
 }
 
 void AssetsTest::outOfRange_data()
@@ -113,6 +203,7 @@ void AssetsTest::outOfRange()
 
     const SignPictureList list;
     QVERIFY(list.picture(entry).isNull());
+    QVERIFY(list.picture(entry, 2.0).isNull());
     QVERIFY(list.label(entry).isEmpty());
 }
 
