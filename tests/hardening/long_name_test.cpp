@@ -1,6 +1,7 @@
 // A name of a million characters pasted into the first-name box: the request goes through as
 // with any name, without a crash and without a delay the user would see.
 #include "message_box_answerer.h"
+#include "window_lookup.h"
 
 #include "ui/frm_main.h"
 
@@ -19,23 +20,6 @@ namespace {
 constexpr int kLength = 1'000'000;
 // What a user may see: anything longer than this is a visible delay.
 constexpr qint64 kBoundMilliseconds = 2000;
-
-QWidget *ResultWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("frmDisplay"))
-            return widget;
-    }
-    return nullptr;
-}
-
-template <typename T> T *Child(QWidget *window, const char *name)
-{
-    T *child = window->findChild<T *>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
 
 // Pasted text goes in unchanged, so anything may be in it.
 QString MillionCharacters()

@@ -3,6 +3,7 @@
 // hangs, and nothing is said about it.
 #include "full_file_system.h"
 #include "message_box_answerer.h"
+#include "test_files.h"
 
 #include "report/report_composer.h"
 #include "report/report_file.h"
@@ -28,25 +29,6 @@ void Compose(QTextDocument &document)
                         QStringLiteral("Prophecy"), QStringLiteral("Proud, independent"),
                         QStringLiteral("Otter"),    QStringLiteral("Long text\r\nof two lines")};
     RenderReport(document, ComposeReport(fields));
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
-
-QStringList Entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
 }
 
 enum class Place { FolderIsAFile, FullFileSystem, FullFileSystemNewFile };
@@ -99,7 +81,7 @@ void ReportFaultsTest::failedSaveKeepsTheOldFile()
         QVERIFY(full->fill());
         path = place == Place::FullFileSystem ? oldPath : full->filePath(QStringLiteral("new.rtf"));
     }
-    const QStringList entriesBefore = Entries(folder);
+    const QStringList entriesBefore = FilesIn(folder);
 
     QTextDocument document;
     Compose(document);
@@ -108,7 +90,7 @@ void ReportFaultsTest::failedSaveKeepsTheOldFile()
     QVERIFY(!result.ok);
     QVERIFY2(!result.error.isEmpty(), "the user is told why");
     QCOMPARE(ReadAll(oldPath), oldReport);
-    QCOMPARE(Entries(folder), entriesBefore);
+    QCOMPARE(FilesIn(folder), entriesBefore);
     const QString message = SaveFailureMessage(path, result.error);
     QVERIFY(message.contains(path));
     QVERIFY(message.contains(result.error));

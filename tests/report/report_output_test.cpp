@@ -5,6 +5,7 @@
 #include "report/report_printer.h"
 #include "report/rtf_writer.h"
 #include "shell/text.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QImage>
@@ -33,49 +34,6 @@ void RenderSign(QTextDocument &document, SignId sign)
                                 ToQString(r.MagickalAbility), ToQString(r.Keywords),
                                 ToQString(r.Compatibility), ToQString(r.Characteristics)}));
 }
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
-
-QStringList FilesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
-// Lowers the file-size limit for as long as it lives; writing past it fails with EFBIG
-// instead of killing the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handlerBefore = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_before;
-        lowered.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handlerBefore);
-    }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_before{};
-    void (*m_handlerBefore)(int) = nullptr;
-    bool m_set = false;
-};
 
 // The words of a PDF's text, pages separated by "<page>".
 QStringList PdfWords(const QString &pdf)

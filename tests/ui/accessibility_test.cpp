@@ -9,6 +9,7 @@
 #include "ui/frm_main.h"
 #include "ui/frm_nag_screen2.h"
 #include "ui/frm_save.h"
+#include "window_lookup.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -26,23 +27,6 @@
 using namespace tarnholt;
 
 namespace {
-
-QWidget *ResultWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("frmDisplay"))
-            return widget;
-    }
-    return nullptr;
-}
-
-template <typename T> T *Child(QWidget *window, const char *name)
-{
-    T *child = window->findChild<T *>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
 
 QString Describe(const QWidget *widget)
 {

@@ -1,4 +1,5 @@
 #include "message_box_answerer.h"
+#include "window_lookup.h"
 
 #include "assets/sign_pictures.h"
 #include "engine/engine.h"
@@ -17,23 +18,6 @@
 using namespace tarnholt;
 
 namespace {
-
-QWidget *ResultWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("frmDisplay"))
-            return widget;
-    }
-    return nullptr;
-}
-
-template <typename T> T *Child(QWidget *window, const char *name)
-{
-    T *child = window->findChild<T *>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
 
 QString Text(QWidget *window, const char *name)
 {
