@@ -1,0 +1,117 @@
+// Printing from the report window onto a printer that fails: a PDF file on a full file system,
+// which the print dialog accepts. Printing gives up without a crash, a hang or a message, and the
+// report window stays open with its report as it was.
+#include "full_file_system.h"
+#include "message_box_answerer.h"
+
+#include "ui/frm_main.h"
+#include "ui/frm_save.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace tarnholt;
+
+namespace {
+
+template <typename T> T *Child(QObject *parent, const char *name)
+{
+    T *child = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+QWidget *ResultWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("frmDisplay") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class ReportWindowFaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failingPrinterSaysNothing();
+};
+
+void ReportWindowFaultsTest::failingPrinterSaysNothing()
+{
+    const FullFileSystem full;
+    if (!full.isMounted())
+        QSKIP("No file system of our own can be mounted here (needs root)");
+    QVERIFY(full.fill());
+    const QString pdf = full.filePath(QStringLiteral("report.pdf"));
+
+    frmMain main;
+    main.setAttribute(Qt::WA_DeleteOnClose, false);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTest::keyClicks(Child<QLineEdit>(&main, "txtFName"), "zebedee");
+    QTest::keyClicks(Child<QLineEdit>(&main, "txtlName"), "quirkhart");
+    QTest::mouseClick(Child<QPushButton>(&main, "Command1"), Qt::LeftButton);
+    QWidget *const display = ResultWindow();
+    QVERIFY(display);
+
+    const MessageBoxAnswerer answerer;
+    QString reportBefore;
+    QString reportAfter;
+    bool printDialogAccepted = false;
+    bool reportStayedOpen = false;
+    QElapsedTimer printing;
+    // Acts on whichever modal window is up: the report window, then its print dialog, then the
+    // report window again once printing is over.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &watch, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QPrintDialog *>(modal); dialog && !printDialogAccepted) {
+            auto *printers = Child<QComboBox>(dialog, "printers");
+            printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+            auto *fileName = Child<QLineEdit>(dialog, "filename");
+            fileName->clear();
+            QTest::keyClicks(fileName, pdf);
+            printDialogAccepted = true;
+            printing.start();
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        } else if (auto *report = qobject_cast<frmSave *>(modal)) {
+            if (!printDialogAccepted) {
+                if (reportBefore.isEmpty()) {
+                    reportBefore = Child<QTextEdit>(report, "RTB")->toHtml();
+                    // From a fresh call: the print dialog's loop would keep this one from
+                    // firing again.
+                    QTimer::singleShot(0, report, [report] {
+                        QTest::mouseClick(Child<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+                    });
+                }
+                return;
+            }
+            reportStayedOpen = report->isVisible();
+            reportAfter = Child<QTextEdit>(report, "RTB")->toHtml();
+            watch.stop();
+            report->close();
+        }
+    });
+    watch.start(10);
+    QTest::mouseClick(Child<QPushButton>(display, "cmdPrint"), Qt::LeftButton);
+
+    QVERIFY2(printDialogAccepted, "the print dialog did not take the file on the full disk");
+    QVERIFY2(printing.elapsed() < 10000, "printing gives up at once");
+    QVERIFY(reportStayedOpen);
+    QCOMPARE(reportAfter, reportBefore);
+    QCOMPARE(answerer.seen().size(), 0u);
+}
+
+QTEST_MAIN(ReportWindowFaultsTest)
+#include "report_window_faults_test.moc"
