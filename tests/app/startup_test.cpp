@@ -1,5 +1,6 @@
 #include "message_box_answerer.h"
 #include "url_catcher.h"
+#include "window_lookup.h"
 
 #include "shell/settings_codec.h"
 #include "shell/shutdown.h"
@@ -18,15 +19,6 @@
 using namespace tarnholt;
 
 namespace {
-
-frmMain *MainWindow()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *mainWindow = qobject_cast<frmMain *>(window))
-            return mainWindow;
-    }
-    return nullptr;
-}
 
 // The process id the lock file names, or 0.
 qint64 LockHolder(const QString &lockFilePath)
@@ -68,20 +60,6 @@ public:
 
 private:
     QTemporaryDir m_home;
-};
-
-// Ends a loop that the code under test failed to end, so the failure shows instead of a hang.
-class LoopGuard {
-public:
-    LoopGuard()
-    {
-        m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        m_timer.start(20000);
-    }
-
-private:
-    QTimer m_timer;
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 // a lock could be made anywhere, a second copy is still kept out.
 #include "full_file_system.h"
 #include "message_box_answerer.h"
+#include "test_files.h"
+#include "window_lookup.h"
 
 #include "shell/settings_codec.h"
 #include "shell/single_instance.h"
@@ -19,21 +21,6 @@
 using namespace tarnholt;
 
 namespace {
-
-frmMain *MainWindow()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *mainWindow = qobject_cast<frmMain *>(window))
-            return mainWindow;
-    }
-    return nullptr;
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 

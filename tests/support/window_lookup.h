@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/frm_main.h"
+
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 // The result window, once a request has made it.
@@ -13,6 +16,16 @@ inline QWidget *ResultWindow()
     return nullptr;
 }
 
+// The main window, once start-up has made it.
+inline tarnholt::frmMain *MainWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *mainWindow = qobject_cast<tarnholt::frmMain *>(window))
+            return mainWindow;
+    }
+    return nullptr;
+}
+
 // A named control; a test that asks for one that is not there cannot go on.
 template <typename T> T *Child(QObject *parent, const char *name)
 {
@@ -21,3 +34,17 @@ template <typename T> T *Child(QObject *parent, const char *name)
         qFatal("no child %s", name);
     return child;
 }
+
+// Ends a loop that the code under test failed to end, so the failure shows instead of a hang.
+class LoopGuard {
+public:
+    LoopGuard()
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        m_timer.start(20000);
+    }
+
+private:
+    QTimer m_timer;
+};

@@ -1,5 +1,6 @@
 #include "message_box_answerer.h"
 #include "url_catcher.h"
+#include "window_lookup.h"
 
 #include "shell/shutdown.h"
 #include "ui/frm_display.h"
@@ -45,20 +46,6 @@ protected:
             ++count;
         return false;
     }
-};
-
-// Ends a loop that the code under test failed to end, so the failure shows instead of a hang.
-class LoopGuard {
-public:
-    LoopGuard()
-    {
-        m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        m_timer.start(20000);
-    }
-
-private:
-    QTimer m_timer;
 };
 
 } // namespace
