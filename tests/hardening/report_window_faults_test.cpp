@@ -3,6 +3,7 @@
 // report window stays open with its report as it was.
 #include "full_file_system.h"
 #include "message_box_answerer.h"
+#include "window_lookup.h"
 
 #include "ui/frm_main.h"
 #include "ui/frm_save.h"
@@ -17,27 +18,6 @@
 #include <QtTest>
 
 using namespace tarnholt;
-
-namespace {
-
-template <typename T> T *Child(QObject *parent, const char *name)
-{
-    T *child = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
-QWidget *ResultWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("frmDisplay") && widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class ReportWindowFaultsTest : public QObject {
     Q_OBJECT
@@ -62,7 +42,7 @@ void ReportWindowFaultsTest::failingPrinterSaysNothing()
     QTest::keyClicks(Child<QLineEdit>(&main, "txtlName"), "quirkhart");
     QTest::mouseClick(Child<QPushButton>(&main, "Command1"), Qt::LeftButton);
     QWidget *const display = ResultWindow();
-    QVERIFY(display);
+    QVERIFY(display && display->isVisible());
 
     const MessageBoxAnswerer answerer;
     QString reportBefore;
