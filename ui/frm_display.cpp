@@ -183,7 +183,8 @@ void frmDisplay::PresentSign(SignId sign)
 {
     const SignRecord &record = GetSignRecord(sign);
     lblName->setText(ToQString(record.SignName));
-    picCelticAnimal->setPixmap(m_pictures.picture(SignNumber(sign)));
+    picCelticAnimal->setPixmap(
+        m_pictures.picture(SignNumber(sign), picCelticAnimal->devicePixelRatioF()));
     picCelticAnimal->setAccessibleName(ToQString(record.SignName));
 
     const auto setOneLine = [](QLabel *label, std::string_view text) {

@@ -100,7 +100,7 @@ frmNagScreen2::frmNagScreen2(const std::function<int()> &drawSupportMessage)
 void frmNagScreen2::placeControls(int supportMessage)
 {
     auto *icon = Place<QLabel>(this, "picNagscreen2Icon", TwipsRect(360, 120, 540, 540));
-    icon->setPixmap(ProgramIconPixmap());
+    icon->setPixmap(ProgramIcon().pixmap(icon->size(), icon->devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     icon->setAccessibleName(QStringLiteral("Tarnholt icon"));
 
