@@ -103,12 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // As the report's box does: each change is marked in the paragraphs it touches.
     const QMetaObject::Connection marking =
         QObject::connect(&document, &QTextDocument::contentsChange, &document,
-                         [&document, marking = false](int position, int, int added) mutable {
-                             if (marking)
+                         [&document, busy = false](int position, int, int added) mutable {
+                             // Marking changes formats, which is a change too.
+                             if (busy)
                                  return;
-                             marking = true;
+                             busy = true;
                              MarkWebAddresses(document, position, position + added);
-                             marking = false;
+                             busy = false;
                          });
     MarkWebAddresses(document);
     CheckMarks(document);
