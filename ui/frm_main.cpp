@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace tarnholt {
 
 namespace {
@@ -49,6 +51,8 @@ QLineEdit *PlaceNameBox(QWidget *parent, const char *name, const QRect &geometry
 {
     auto *box = Place<QLineEdit>(parent, name, geometry);
     PaintEntryColours(box);
+    // Names have no length limit; a line edit would cut a long pasted one short silently.
+    box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 

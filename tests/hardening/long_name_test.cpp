@@ -83,7 +83,6 @@ void LongNameTest::millionPastedCharacters()
     QVERIFY(!main->isVisible());
     QVERIFY2(elapsed < kBoundMilliseconds, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     // Names have no length limit, but a QLineEdit keeps 32767 characters unless told otherwise.
-    QEXPECT_FAIL("", "txtFName keeps QLineEdit's default maxLength of 32767", Continue);
     QCOMPARE(firstName->text().size(), name.size());
 }
 
