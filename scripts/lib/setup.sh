@@ -9,15 +9,17 @@ BUILD_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libqt6svg6 qt6-qpa-plugins qt6-gtk-platformtheme
   fonts-dejavu-core
-  # The fuzz targets: clang and its libFuzzer.
-  clang libclang-rt-14-dev
 )
+
+# The fuzz targets (scripts/fuzz): clang and its libFuzzer.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # Readers and validators the tests check our output with.
 TEST_PACKAGES=(
   libreoffice-writer-nogui unrtf poppler-utils
   desktop-file-utils appstream xvfb xauth
   dpkg-dev file
+  "${FUZZ_PACKAGES[@]}"
 )
 
 # Only for measuring (scripts/bench).
