@@ -133,9 +133,4 @@ QIcon ProgramIcon()
     return QIcon(new ProgramIconEngine);
 }
 
-QPixmap ProgramIconPixmap()
-{
-    return CachedIconPixmap(32);
-}
-
 } // namespace tarnholt

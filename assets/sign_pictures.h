@@ -34,7 +34,5 @@ private:
 
 // The window icon, in every size the resources carry.
 QIcon ProgramIcon();
-// The icon at 32 by 32 pixels.
-QPixmap ProgramIconPixmap();
 
 } // namespace tarnholt

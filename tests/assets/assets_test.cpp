@@ -214,9 +214,7 @@ void AssetsTest::programIcon()
     const QList<QSize> sizes = icon.availableSizes();
     for (int size : {32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
-    QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
-
-    const QPixmap pixmap = ProgramIconPixmap();
+    const QPixmap pixmap = icon.pixmap(QSize(32, 32));
     QVERIFY(!pixmap.isNull());
     QCOMPARE(pixmap.size(), QSize(32, 32));
 
