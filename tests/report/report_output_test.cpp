@@ -4,6 +4,7 @@
 #include "report/report_file.h"
 #include "report/report_printer.h"
 #include "report/rtf_writer.h"
+#include "report_fields.h"
 #include "shell/text.h"
 #include "test_files.h"
 
@@ -27,12 +28,7 @@ namespace {
 
 void RenderSign(QTextDocument &document, SignId sign)
 {
-    const SignRecord &r = GetSignRecord(sign);
-    RenderReport(document,
-                 ComposeReport({ToQString(r.SignName), ToQString(r.GaelicName),
-                                ToQString(r.Birthstone), ToQString(r.RulingPlanet),
-                                ToQString(r.MagickalAbility), ToQString(r.Keywords),
-                                ToQString(r.Compatibility), ToQString(r.Characteristics)}));
+    RenderReport(document, ComposeReport(FieldsOf(sign)));
 }
 
 // The words of a PDF's text, pages separated by "<page>".

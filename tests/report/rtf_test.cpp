@@ -3,6 +3,7 @@
 #include "engine/catalogue.h"
 #include "report/report_composer.h"
 #include "report/rtf_writer.h"
+#include "report_fields.h"
 #include "rtf_reader.h"
 #include "shell/text.h"
 
@@ -19,15 +20,6 @@
 using namespace tarnholt;
 
 namespace {
-
-ReportFields FieldsOf(SignId sign)
-{
-    const SignRecord &record = GetSignRecord(sign);
-    return {ToQString(record.SignName),        ToQString(record.GaelicName),
-            ToQString(record.Birthstone),      ToQString(record.RulingPlanet),
-            ToQString(record.MagickalAbility), ToQString(record.Keywords),
-            ToQString(record.Compatibility),   ToQString(record.Characteristics)};
-}
 
 // Reports whose values need every kind of escape.
 const std::vector<std::pair<const char *, ReportFields>> kAwkwardReports{

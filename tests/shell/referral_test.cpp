@@ -1,3 +1,4 @@
+#include "query_pairs.h"
 #include "shell/exit_screen_texts.h"
 #include "shell/page_opener.h"
 #include "shell/referral.h"
@@ -24,20 +25,6 @@ Referral With(QString Referral::*field, const QString &value)
     Referral referral = Complete();
     referral.*field = value;
     return referral;
-}
-
-// Splits the encoded query into its names and percent-decoded values, in order. QUrlQuery is
-// no help here: it would leave a '+' as it is.
-QList<std::pair<QString, QString>> QueryPairs(const QUrl &url)
-{
-    QList<std::pair<QString, QString>> pairs;
-    const QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
-    for (const QByteArray &piece : query.split('&')) {
-        const qsizetype equals = piece.indexOf('=');
-        pairs.append({QString::fromLatin1(piece.left(equals)),
-                      QUrl::fromPercentEncoding(piece.mid(equals + 1))});
-    }
-    return pairs;
 }
 
 } // namespace

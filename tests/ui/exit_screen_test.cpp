@@ -1,4 +1,5 @@
 #include "message_box_answerer.h"
+#include "query_pairs.h"
 #include "url_catcher.h"
 
 #include "shell/exit_screen_texts.h"
@@ -38,19 +39,6 @@ void Type(QWidget *box, const QString &text)
         QTest::sendKeyEvent(QTest::Click, box, code == U' ' ? Qt::Key_Space : Qt::Key_unknown,
                             QString::fromUcs4(&code, 1), Qt::NoModifier);
     }
-}
-
-// Splits the encoded query into names and percent-decoded values, in their order.
-QList<std::pair<QString, QString>> QueryPairs(const QUrl &url)
-{
-    QList<std::pair<QString, QString>> pairs;
-    const QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
-    for (const QByteArray &piece : query.split('&')) {
-        const qsizetype equals = piece.indexOf('=');
-        pairs.append({QString::fromLatin1(piece.left(equals)),
-                      QUrl::fromPercentEncoding(piece.mid(equals + 1))});
-    }
-    return pairs;
 }
 
 // How a value gets into its box: typed key by key, or pasted in one piece.
