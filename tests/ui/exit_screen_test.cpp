@@ -91,6 +91,9 @@ private:
     void fill(const char *boxName, const FormValue &value);
     void leaveTheForm();
     QStringList boxTexts() const;
+    // Fills the four visible boxes, presses Submit, and gives the boxes' texts from before.
+    QStringList submitForm(const FormValue &name, const FormValue &email,
+                           const FormValue &friendName, const FormValue &friendEmail);
 
     std::unique_ptr<frmNagScreen2> m_screen;
     std::unique_ptr<UrlCatcher> m_browser;
@@ -138,6 +141,20 @@ void ExitScreenTest::fill(const char *boxName, const FormValue &value)
 }
 
 // As pressing cmdSubmit does first; the box left behind applies its placeholder rule.
+QStringList ExitScreenTest::submitForm(const FormValue &name, const FormValue &email,
+                                       const FormValue &friendName, const FormValue &friendEmail)
+{
+    openScreen();
+    fill("txtName", name);
+    fill("txtEmail", email);
+    fill("txtFriendName", friendName);
+    fill("txtFriendEmail", friendEmail);
+    leaveTheForm();
+    const QStringList before = boxTexts();
+    QTest::mouseClick(Child<QPushButton>(m_screen.get(), "cmdSubmit"), Qt::LeftButton);
+    return before;
+}
+
 void ExitScreenTest::leaveTheForm()
 {
     auto *submit = Child<QPushButton>(m_screen.get(), "cmdSubmit");
@@ -297,15 +314,7 @@ void ExitScreenTest::submissionChecks()
     QFETCH(FormValue, friendEmail);
     QFETCH(QString, message);
 
-    openScreen();
-    fill("txtName", name);
-    fill("txtEmail", email);
-    fill("txtFriendName", friendName);
-    fill("txtFriendEmail", friendEmail);
-    leaveTheForm();
-    const QStringList before = boxTexts();
-
-    QTest::mouseClick(Child<QPushButton>(m_screen.get(), "cmdSubmit"), Qt::LeftButton);
+    const QStringList before = submitForm(name, email, friendName, friendEmail);
 
     QCOMPARE(m_answerer->seen().size(), 1u);
     const MessageBoxAnswerer::Seen &seen = m_answerer->seen().front();
@@ -359,15 +368,7 @@ void ExitScreenTest::completeFormSendsOneRequestWithValuesIntact()
     QFETCH(FormValue, friendEmail);
     QFETCH(QStringList, sent);
 
-    openScreen();
-    fill("txtName", name);
-    fill("txtEmail", email);
-    fill("txtFriendName", friendName);
-    fill("txtFriendEmail", friendEmail);
-    leaveTheForm();
-    const QStringList before = boxTexts();
-
-    QTest::mouseClick(Child<QPushButton>(m_screen.get(), "cmdSubmit"), Qt::LeftButton);
+    const QStringList before = submitForm(name, email, friendName, friendEmail);
 
     QVERIFY(m_answerer->seen().empty());
     QCOMPARE(m_browser->opened.size(), 1);
