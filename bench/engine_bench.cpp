@@ -11,11 +11,11 @@
 namespace {
 
 using tarnholt::BirthDetails;
-using tarnholt::DetermineSign;
+using tarnholt::determineSign;
 using tarnholt::kFirstYear;
 using tarnholt::kLastYear;
-using tarnholt::SignNumber;
-using tarnholt::ValidateBirthDetails;
+using tarnholt::signNumber;
+using tarnholt::validateBirthDetails;
 using tarnholt::ValidationOutcome;
 
 constexpr int kDays = 31;
@@ -30,8 +30,8 @@ FlatTable MakeFlatTable()
     FlatTable table{};
     for (int month = 1; month <= kMonths; ++month) {
         for (int day = 1; day <= kDays; ++day) {
-            if (const auto sign = DetermineSign(day, month))
-                table[month][day] = static_cast<std::uint8_t>(SignNumber(*sign));
+            if (const auto sign = determineSign(day, month))
+                table[month][day] = static_cast<std::uint8_t>(signNumber(*sign));
         }
     }
     return table;
@@ -58,22 +58,22 @@ void Bounds(int &first, int &last)
 void BM_Engine(benchmark::State &state)
 {
     BirthDetails details;
-    details.FirstName = "ANNE";
-    details.LastName = "SMITH";
+    details.firstName = "ANNE";
+    details.lastName = "SMITH";
     for (auto _ : state) {
         int firstYear = 0;
         int lastYear = 0;
         Bounds(firstYear, lastYear);
         for (int year = firstYear; year <= lastYear; ++year) {
-            details.Year = year;
+            details.year = year;
             for (int month = 1; month <= kMonths; ++month) {
-                details.Month = month;
+                details.month = month;
                 for (int day = 1; day <= kDays; ++day) {
-                    details.Day = day;
+                    details.day = day;
                     int answer = 0;
-                    if (ValidateBirthDetails(details) == ValidationOutcome::Valid) {
-                        if (const auto sign = DetermineSign(day, month))
-                            answer = SignNumber(*sign);
+                    if (validateBirthDetails(details) == ValidationOutcome::Valid) {
+                        if (const auto sign = determineSign(day, month))
+                            answer = signNumber(*sign);
                     }
                     Keep(answer);
                 }

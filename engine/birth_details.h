@@ -6,12 +6,12 @@ namespace tarnholt {
 
 // What the user entered on the main window, read afresh at every request.
 struct BirthDetails {
-    std::string FirstName;
-    std::string MiddleName;
-    std::string LastName;
-    int Day = 1;
-    int Month = 1;
-    int Year = 1900;
+    std::string firstName;
+    std::string middleName;
+    std::string lastName;
+    int day = 1;
+    int month = 1;
+    int year = 1900;
 };
 
 inline constexpr int kFirstYear = 1900;

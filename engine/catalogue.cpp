@@ -7,8 +7,8 @@ namespace tarnholt {
 
 namespace {
 
-// Field order: SignName, GaelicName, Birthstone, RulingPlanet, Keywords, Compatibility,
-// MagickalAbility, Characteristics. Every text is exact, trailing blanks included.
+// Field order: signName, gaelicName, birthstone, rulingPlanet, keywords, compatibility,
+// magickalAbility, characteristics. Every text is exact, trailing blanks included.
 constexpr std::array<SignRecord, kSignCount> kCatalogue{{
     {"Stag", "Damh", "Crystal", "The Sun", "Truthfulness, Dignity, Self- Reliance",
      "You are most compatible with salmon and adder. Other signs you get along well with are seal, "
@@ -164,33 +164,33 @@ constexpr std::array<ExpectedShape, kSignCount> kExpectedShapes{{
 constexpr std::size_t kShortestParagraph = 226;
 constexpr std::size_t kLongestParagraph = 476;
 
-constexpr bool RecordsFollowSignOrder()
+constexpr bool recordsFollowSignOrder()
 {
     for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
         const ExpectedShape &expected = kExpectedShapes[i];
-        if (SignNumber(expected.sign) != static_cast<int>(i) + 1 ||
-            kCatalogue[i].SignName != expected.name) {
+        if (signNumber(expected.sign) != static_cast<int>(i) + 1 ||
+            kCatalogue[i].signName != expected.name) {
             return false;
         }
     }
     return true;
 }
 
-constexpr bool TextLengthsAsExpected()
+constexpr bool textLengthsAsExpected()
 {
     for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
-        if (kCatalogue[i].Compatibility.size() != kExpectedShapes[i].compatibilityLength ||
-            kCatalogue[i].Characteristics.size() != kExpectedShapes[i].characteristicsLength) {
+        if (kCatalogue[i].compatibility.size() != kExpectedShapes[i].compatibilityLength ||
+            kCatalogue[i].characteristics.size() != kExpectedShapes[i].characteristicsLength) {
             return false;
         }
     }
     return true;
 }
 
-constexpr bool ParagraphsWithinBounds()
+constexpr bool paragraphsWithinBounds()
 {
     for (const SignRecord &record : kCatalogue) {
-        const std::size_t length = record.Characteristics.size();
+        const std::size_t length = record.characteristics.size();
         if (length < kShortestParagraph || length > kLongestParagraph) {
             return false;
         }
@@ -199,10 +199,10 @@ constexpr bool ParagraphsWithinBounds()
 }
 
 // The result window wraps the paragraph itself; a stored line break would show as a gap.
-constexpr bool ParagraphsAreSingleLines()
+constexpr bool paragraphsAreSingleLines()
 {
     for (const SignRecord &record : kCatalogue) {
-        if (record.Characteristics.view().find_first_of("\r\n") != std::string_view::npos) {
+        if (record.characteristics.view().find_first_of("\r\n") != std::string_view::npos) {
             return false;
         }
     }
@@ -210,16 +210,16 @@ constexpr bool ParagraphsAreSingleLines()
 }
 
 static_assert(kCatalogue.size() == 14, "one record per sign");
-static_assert(RecordsFollowSignOrder(), "record n must be the sign whose SignId is n");
-static_assert(TextLengthsAsExpected(), "a compatibility or characteristics text changed length");
-static_assert(ParagraphsWithinBounds(), "a characteristics paragraph is too short or too long");
-static_assert(ParagraphsAreSingleLines(), "a characteristics paragraph holds a line break");
+static_assert(recordsFollowSignOrder(), "record n must be the sign whose SignId is n");
+static_assert(textLengthsAsExpected(), "a compatibility or characteristics text changed length");
+static_assert(paragraphsWithinBounds(), "a characteristics paragraph is too short or too long");
+static_assert(paragraphsAreSingleLines(), "a characteristics paragraph holds a line break");
 
 } // namespace
 
-const SignRecord &GetSignRecord(SignId sign)
+const SignRecord &signRecord(SignId sign)
 {
-    return kCatalogue[static_cast<std::size_t>(SignNumber(sign) - 1)];
+    return kCatalogue[static_cast<std::size_t>(signNumber(sign) - 1)];
 }
 
 } // namespace tarnholt

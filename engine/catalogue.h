@@ -6,17 +6,17 @@
 namespace tarnholt {
 
 struct SignRecord {
-    RecordText SignName;
-    RecordText GaelicName;
-    RecordText Birthstone;
-    RecordText RulingPlanet;
-    RecordText Keywords;
-    RecordText Compatibility;
-    RecordText MagickalAbility;
-    RecordText Characteristics;
+    RecordText signName;
+    RecordText gaelicName;
+    RecordText birthstone;
+    RecordText rulingPlanet;
+    RecordText keywords;
+    RecordText compatibility;
+    RecordText magickalAbility;
+    RecordText characteristics;
 };
 
 // Never fails: every SignId has a record.
-const SignRecord &GetSignRecord(SignId sign);
+const SignRecord &signRecord(SignId sign);
 
 } // namespace tarnholt

@@ -7,7 +7,7 @@
 
 namespace tarnholt {
 
-// The date table lives here, with DetermineSign, so that a caller's compiler can see through
+// The date table lives here, with determineSign, so that a caller's compiler can see through
 // the look-up: an answer costs about as much as reading one byte.
 namespace determination_table {
 
@@ -37,7 +37,7 @@ inline constexpr auto kRuns = std::to_array<DayRun>({
 });
 // clang-format on
 
-constexpr bool RunsAreOrderedWithoutGaps()
+constexpr bool runsAreOrderedWithoutGaps()
 {
     for (std::size_t i = 1; i < kRuns.size(); ++i) {
         const DayRun &before = kRuns[i - 1];
@@ -50,7 +50,7 @@ constexpr bool RunsAreOrderedWithoutGaps()
     return kRuns.front().month == 1 && kRuns.front().firstDay == 1 && kRuns.back().month == 12 &&
            kRuns.back().lastDay == 31;
 }
-static_assert(RunsAreOrderedWithoutGaps(), "the runs must cover each month from day 1, in order");
+static_assert(runsAreOrderedWithoutGaps(), "the runs must cover each month from day 1, in order");
 
 inline constexpr int kMonthCount = 12;
 inline constexpr int kLongestMonth = 31;
@@ -69,7 +69,7 @@ inline constexpr auto kSignByDate = [] {
 } // namespace determination_table
 
 // Empty for the pairs no calendar has (30 February, 31 April, ...).
-constexpr std::optional<SignId> DetermineSign(int day, int month)
+constexpr std::optional<SignId> determineSign(int day, int month)
 {
     using namespace determination_table;
     if (month < 1 || month > kMonthCount || day < 1 || day > kLongestMonth)

@@ -9,7 +9,7 @@ constexpr int kBlank = 32;
 constexpr int kCaseOffset = 'a' - 'A';
 } // namespace
 
-KeyFilterResult FilterNameKey(int code)
+KeyFilterResult filterNameKey(int code)
 {
     if (code >= 'A' && code <= 'Z')
         return {code, false};

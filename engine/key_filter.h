@@ -13,6 +13,6 @@ struct KeyFilterResult {
 
 // Letters come through in upper case; backspace, Enter and blank pass; anything else is
 // swallowed with a complaint.
-KeyFilterResult FilterNameKey(int code);
+KeyFilterResult filterNameKey(int code);
 
 } // namespace tarnholt

@@ -23,6 +23,9 @@ enum class SignId {
 
 inline constexpr int kSignCount = 14;
 
-constexpr int SignNumber(SignId sign) { return static_cast<int>(sign); }
+constexpr int signNumber(SignId sign)
+{
+    return static_cast<int>(sign);
+}
 
 } // namespace tarnholt

@@ -2,7 +2,7 @@
 
 namespace tarnholt {
 
-ValidationMessage MessageFor(ValidationOutcome outcome)
+ValidationMessage messageFor(ValidationOutcome outcome)
 {
     switch (outcome) {
     case ValidationOutcome::Valid:

@@ -28,34 +28,34 @@ struct ValidationMessage {
 // Both are defined here so that a caller's compiler can see through them.
 
 // Gregorian rule: 1900 and 2100 are not leap years, 2000 is.
-constexpr bool IsLeapYear(int year)
+constexpr bool isLeapYear(int year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-constexpr ValidationOutcome ValidateBirthDetails(const BirthDetails &details)
+constexpr ValidationOutcome validateBirthDetails(const BirthDetails &details)
 {
     // A name of blanks only counts as given: the check is for the empty text alone.
-    if (details.FirstName.empty())
+    if (details.firstName.empty())
         return ValidationOutcome::FirstNameMissing;
-    if (details.LastName.empty())
+    if (details.lastName.empty())
         return ValidationOutcome::LastNameMissing;
     // Every month has its first 28 days; only the days after them need a closer look.
-    if (details.Day <= 28)
+    if (details.day <= 28)
         return ValidationOutcome::Valid;
-    if (details.Month == 2) {
-        const int lastDay = IsLeapYear(details.Year) ? 29 : 28;
-        if (details.Day > lastDay)
+    if (details.month == 2) {
+        const int lastDay = isLeapYear(details.year) ? 29 : 28;
+        if (details.day > lastDay)
             return ValidationOutcome::FebruaryDayInvalid;
     }
     const bool thirtyDayMonth =
-        details.Month == 4 || details.Month == 6 || details.Month == 9 || details.Month == 11;
-    if (thirtyDayMonth && details.Day == 31)
+        details.month == 4 || details.month == 6 || details.month == 9 || details.month == 11;
+    if (thirtyDayMonth && details.day == 31)
         return ValidationOutcome::Day31Invalid;
     return ValidationOutcome::Valid;
 }
 
 // The message for every outcome but Valid (whose message is empty).
-ValidationMessage MessageFor(ValidationOutcome outcome);
+ValidationMessage messageFor(ValidationOutcome outcome);
 
 } // namespace tarnholt

@@ -40,7 +40,7 @@ std::string TypeName(FuzzedDataProvider &input)
         // Mostly 8-bit codes as the box sends them, now and then any int at all.
         const int code = input.ConsumeBool() ? input.ConsumeIntegral<std::uint8_t>()
                                              : input.ConsumeIntegral<int>();
-        const KeyFilterResult result = FilterNameKey(code);
+        const KeyFilterResult result = filterNameKey(code);
 
         FUZZ_CHECK(result.complain == (result.code == 0), "complaint iff the key is swallowed");
         FUZZ_CHECK(result.code == 0 || IsUpper(result.code) || result.code == kBackspace ||
@@ -77,10 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     BirthDetails details;
-    details.FirstName = TypeName(input);
-    details.MiddleName = TypeName(input);
-    details.LastName = TypeName(input);
-    for (const std::string *name : {&details.FirstName, &details.MiddleName, &details.LastName}) {
+    details.firstName = TypeName(input);
+    details.middleName = TypeName(input);
+    details.lastName = TypeName(input);
+    for (const std::string *name : {&details.firstName, &details.middleName, &details.lastName}) {
         for (const char c : *name)
             FUZZ_CHECK(IsUpper(c) || c == ' ', "names hold capitals and blanks only");
     }
@@ -89,37 +89,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // any int at all, where only totality is asked for.
     const bool fromTheLists = input.ConsumeBool();
     if (fromTheLists) {
-        details.Day = input.ConsumeIntegralInRange(1, 31);
-        details.Month = input.ConsumeIntegralInRange(1, 12);
-        details.Year = input.ConsumeIntegralInRange(kFirstYear, kLastYear);
+        details.day = input.ConsumeIntegralInRange(1, 31);
+        details.month = input.ConsumeIntegralInRange(1, 12);
+        details.year = input.ConsumeIntegralInRange(kFirstYear, kLastYear);
     } else {
-        details.Day = input.ConsumeIntegral<int>();
-        details.Month = input.ConsumeIntegral<int>();
-        details.Year = input.ConsumeIntegral<int>();
+        details.day = input.ConsumeIntegral<int>();
+        details.month = input.ConsumeIntegral<int>();
+        details.year = input.ConsumeIntegral<int>();
     }
 
-    const ValidationOutcome outcome = ValidateBirthDetails(details);
-    const ValidationMessage message = MessageFor(outcome);
+    const ValidationOutcome outcome = validateBirthDetails(details);
+    const ValidationMessage message = messageFor(outcome);
     FUZZ_CHECK(message.text.empty() == (outcome == ValidationOutcome::Valid),
                "a message for every outcome but Valid");
-    const std::optional<SignId> sign = DetermineSign(details.Day, details.Month);
-    FUZZ_CHECK(sign.has_value() == DayAndMonthExist(details.Day, details.Month),
+    const std::optional<SignId> sign = determineSign(details.day, details.month);
+    FUZZ_CHECK(sign.has_value() == DayAndMonthExist(details.day, details.month),
                "a sign iff the day and month exist");
     if (sign)
         FUZZ_CHECK(int(*sign) >= 1 && int(*sign) <= kSignCount, "a sign of the fourteen");
     if (!fromTheLists)
         return 0;
 
-    const bool dateExists = QDate::isValid(details.Year, details.Month, details.Day);
-    const bool namesGiven = !details.FirstName.empty() && !details.LastName.empty();
+    const bool dateExists = QDate::isValid(details.year, details.month, details.day);
+    const bool namesGiven = !details.firstName.empty() && !details.lastName.empty();
     FUZZ_CHECK((outcome == ValidationOutcome::Valid) == (namesGiven && dateExists),
                "Valid iff both names are given and the date exists");
-    if (details.FirstName.empty())
+    if (details.firstName.empty())
         FUZZ_CHECK(outcome == ValidationOutcome::FirstNameMissing, "first name checked first");
-    else if (details.LastName.empty())
+    else if (details.lastName.empty())
         FUZZ_CHECK(outcome == ValidationOutcome::LastNameMissing, "then the last name");
     else if (!dateExists)
-        FUZZ_CHECK(outcome == (details.Month == 2 ? ValidationOutcome::FebruaryDayInvalid
+        FUZZ_CHECK(outcome == (details.month == 2 ? ValidationOutcome::FebruaryDayInvalid
                                                   : ValidationOutcome::Day31Invalid),
                    "then the date, February apart");
     if (outcome == ValidationOutcome::Valid)

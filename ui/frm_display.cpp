@@ -181,24 +181,24 @@ void frmDisplay::placeControls()
 
 void frmDisplay::PresentSign(SignId sign)
 {
-    const SignRecord &record = GetSignRecord(sign);
-    lblName->setText(ToQString(record.SignName));
+    const SignRecord &record = signRecord(sign);
+    lblName->setText(ToQString(record.signName));
     picCelticAnimal->setPixmap(
-        m_pictures.picture(SignNumber(sign), picCelticAnimal->devicePixelRatioF()));
-    picCelticAnimal->setAccessibleName(ToQString(record.SignName));
+        m_pictures.picture(signNumber(sign), picCelticAnimal->devicePixelRatioF()));
+    picCelticAnimal->setAccessibleName(ToQString(record.signName));
 
     const auto setOneLine = [](QLabel *label, std::string_view text) {
         label->setText(ToQString(text));
         label->adjustSize();
     };
-    setOneLine(lblCelticBirthAnimalSign, record.SignName);
-    setOneLine(lblGaelicName, record.GaelicName);
-    setOneLine(lblBirthstone, record.Birthstone);
-    setOneLine(lblRulingPlanet, record.RulingPlanet);
-    lblKeywords->setText(ToQString(record.Keywords));
-    lblCompatibility->setText(ToQString(record.Compatibility));
-    setOneLine(lblMagickalAbilties, record.MagickalAbility);
-    txtCharacterstic->setPlainText(ToQString(record.Characteristics));
+    setOneLine(lblCelticBirthAnimalSign, record.signName);
+    setOneLine(lblGaelicName, record.gaelicName);
+    setOneLine(lblBirthstone, record.birthstone);
+    setOneLine(lblRulingPlanet, record.rulingPlanet);
+    lblKeywords->setText(ToQString(record.keywords));
+    lblCompatibility->setText(ToQString(record.compatibility));
+    setOneLine(lblMagickalAbilties, record.magickalAbility);
+    txtCharacterstic->setPlainText(ToQString(record.characteristics));
 }
 
 ReportFields frmDisplay::ShownFields() const

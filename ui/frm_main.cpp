@@ -233,21 +233,21 @@ void frmMain::Form_Load()
 BirthDetails frmMain::ReadBirthDetails() const
 {
     BirthDetails details;
-    details.FirstName = txtFName->text().toStdString();
-    details.MiddleName = txtMName->text().toStdString();
-    details.LastName = txtlName->text().toStdString();
-    details.Day = cmbDate->currentIndex() + 1;
-    details.Month = cmbMonth->currentIndex() + 1;
-    details.Year = cmbYear->currentText().toInt();
+    details.firstName = txtFName->text().toStdString();
+    details.middleName = txtMName->text().toStdString();
+    details.lastName = txtlName->text().toStdString();
+    details.day = cmbDate->currentIndex() + 1;
+    details.month = cmbMonth->currentIndex() + 1;
+    details.year = cmbYear->currentText().toInt();
     return details;
 }
 
 void frmMain::Command1_Click()
 {
     const BirthDetails details = ReadBirthDetails();
-    const ValidationOutcome outcome = ValidateBirthDetails(details);
+    const ValidationOutcome outcome = validateBirthDetails(details);
     if (outcome != ValidationOutcome::Valid) {
-        const ValidationMessage message = MessageFor(outcome);
+        const ValidationMessage message = messageFor(outcome);
         ShowMessage(this, ToQString(message.text),
                     message.icon == MessageIcon::Information ? QMessageBox::Information
                                                              : QMessageBox::NoIcon);
@@ -258,7 +258,7 @@ void frmMain::Command1_Click()
         return;
     }
 
-    const std::optional<SignId> sign = DetermineSign(details.Day, details.Month);
+    const std::optional<SignId> sign = determineSign(details.day, details.month);
     if (!m_display)
         m_display = new frmDisplay(this, IMGCelticAnimal);
     if (sign)
@@ -306,7 +306,7 @@ bool frmMain::NameBox_KeyPress(QLineEdit *box, QKeyEvent *event)
     bool complain = false;
     bool changed = false;
     for (const QChar typed : TypedText(event)) {
-        const KeyFilterResult result = FilterNameKey(typed.unicode());
+        const KeyFilterResult result = filterNameKey(typed.unicode());
         complain = complain || result.complain;
         changed = changed || result.code != typed.unicode();
         const QChar filtered(result.code);

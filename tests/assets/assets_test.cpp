@@ -81,7 +81,7 @@ void AssetsTest::entries()
 
     const SignPictureList list;
     QCOMPARE(list.count(), 14);
-    QCOMPARE(SignNumber(sign), entry);
+    QCOMPARE(signNumber(sign), entry);
     QCOMPARE(list.label(entry), label);
 
     QImageReader reader(QStringLiteral(":/pictures/") + label);
@@ -96,7 +96,7 @@ void AssetsTest::entries()
     // The entry shows the committed picture of that animal, whatever the resource is called.
     const QImage committed(QStringLiteral(TARNHOLT_PICTURES_DIR "/") + label);
     QVERIFY(!committed.isNull());
-    QCOMPARE(Rgb(list.picture(SignNumber(sign)).toImage()), Rgb(committed));
+    QCOMPARE(Rgb(list.picture(signNumber(sign)).toImage()), Rgb(committed));
 }
 
 void AssetsTest::doubleSize()

@@ -46,7 +46,7 @@ NamedSigns ParseCompatibility(const QString &sentence)
             const QString text = word.captured();
             saysMost = saysMost || text.compare(u"most", Qt::CaseInsensitive) == 0;
             for (int number = 1; number <= kSignCount; ++number) {
-                const QString name = ToText(GetSignRecord(SignAt(number)).SignName);
+                const QString name = ToText(signRecord(SignAt(number)).signName);
                 if (text.compare(name, Qt::CaseInsensitive) == 0) {
                     names.append(name);
                 }
@@ -70,7 +70,7 @@ NamedSigns ParseCompatibility(const QString &sentence)
 
 NamedSigns ParseCompatibility(SignId sign)
 {
-    return ParseCompatibility(ToText(GetSignRecord(sign).Compatibility));
+    return ParseCompatibility(ToText(signRecord(sign).compatibility));
 }
 
 QStringList Sorted(QStringList names)
@@ -191,13 +191,13 @@ void CatalogueTest::shortFields()
     QFETCH(QString, keywords);
     QFETCH(QString, magickalAbility);
 
-    const SignRecord &record = GetSignRecord(sign);
-    QCOMPARE(ToText(record.SignName), QString::fromLatin1(QTest::currentDataTag()));
-    QCOMPARE(ToText(record.GaelicName), gaelicName);
-    QCOMPARE(ToText(record.Birthstone), birthstone);
-    QCOMPARE(ToText(record.RulingPlanet), rulingPlanet);
-    QCOMPARE(ToText(record.Keywords), keywords);
-    QCOMPARE(ToText(record.MagickalAbility), magickalAbility);
+    const SignRecord &record = signRecord(sign);
+    QCOMPARE(ToText(record.signName), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(ToText(record.gaelicName), gaelicName);
+    QCOMPARE(ToText(record.birthstone), birthstone);
+    QCOMPARE(ToText(record.rulingPlanet), rulingPlanet);
+    QCOMPARE(ToText(record.keywords), keywords);
+    QCOMPARE(ToText(record.magickalAbility), magickalAbility);
 }
 
 void CatalogueTest::sharedValues_data()
@@ -218,16 +218,16 @@ void CatalogueTest::sharedValues_data()
 void CatalogueTest::sharedValues()
 {
     static constexpr std::array<RecordText SignRecord::*, 6> kShortFields{
-        &SignRecord::SignName,     &SignRecord::GaelicName, &SignRecord::Birthstone,
-        &SignRecord::RulingPlanet, &SignRecord::Keywords,   &SignRecord::MagickalAbility};
+        &SignRecord::signName,     &SignRecord::gaelicName, &SignRecord::birthstone,
+        &SignRecord::rulingPlanet, &SignRecord::keywords,   &SignRecord::magickalAbility};
     QFETCH(int, field);
     QFETCH(QStringList, shared);
 
     QMap<QString, QStringList> signsByValue;
     for (int number = 1; number <= kSignCount; ++number) {
-        const SignRecord &record = GetSignRecord(SignAt(number));
+        const SignRecord &record = signRecord(SignAt(number));
         signsByValue[ToText(record.*kShortFields[static_cast<std::size_t>(field)])].append(
-            ToText(record.SignName));
+            ToText(record.signName));
     }
     QStringList actual;
     for (auto entry = signsByValue.cbegin(); entry != signsByValue.cend(); ++entry) {
@@ -295,15 +295,15 @@ void CatalogueTest::compatibilityIsSymmetric()
     }
     const auto groupOf = [&](int from, int to) {
         const NamedSigns &sentence = named[static_cast<std::size_t>(from - 1)];
-        const QString name = ToText(GetSignRecord(SignAt(to)).SignName);
+        const QString name = ToText(signRecord(SignAt(to)).signName);
         return sentence.most.contains(name)   ? QStringLiteral("most")
                : sentence.also.contains(name) ? QStringLiteral("also")
                                               : QStringLiteral("none");
     };
     for (int a = 1; a <= kTriadSigns; ++a) {
         for (int b = a + 1; b <= kTriadSigns; ++b) {
-            const QString pair = ToText(GetSignRecord(SignAt(a)).SignName) + QStringLiteral("/") +
-                                 ToText(GetSignRecord(SignAt(b)).SignName);
+            const QString pair = ToText(signRecord(SignAt(a)).signName) + QStringLiteral("/") +
+                                 ToText(signRecord(SignAt(b)).signName);
             QVERIFY2(groupOf(a, b) == groupOf(b, a), qPrintable(pair));
         }
     }
@@ -314,7 +314,7 @@ void CatalogueTest::ravenAndWrenAreNeverNamed()
     for (int number = 1; number <= kSignCount; ++number) {
         const NamedSigns named = ParseCompatibility(SignAt(number));
         const QStringList all = named.most + named.also;
-        const QString sign = ToText(GetSignRecord(SignAt(number)).SignName);
+        const QString sign = ToText(signRecord(SignAt(number)).signName);
         QVERIFY2(!all.contains(u"Raven"), qPrintable(sign));
         QVERIFY2(!all.contains(u"Wren"), qPrintable(sign));
     }
@@ -322,7 +322,7 @@ void CatalogueTest::ravenAndWrenAreNeverNamed()
     const NamedSigns raven = ParseCompatibility(SignId::Raven);
     QCOMPARE(raven.most.size() + raven.also.size(), 5);
 
-    QCOMPARE(ToText(GetSignRecord(SignId::Wren).Compatibility),
+    QCOMPARE(ToText(signRecord(SignId::Wren).compatibility),
              QStringLiteral("Compatible with all signs"));
 }
 
@@ -354,7 +354,7 @@ void CatalogueTest::characteristics()
     QFETCH(QString, openingWords);
     QFETCH(bool, endsWithBlank);
 
-    const QString paragraph = ToText(GetSignRecord(sign).Characteristics);
+    const QString paragraph = ToText(signRecord(sign).characteristics);
     QVERIFY(paragraph.startsWith(openingWords + QLatin1Char(' ')));
     QVERIFY(!paragraph.contains(QLatin1Char('\n')));
     QVERIFY(!paragraph.contains(QLatin1Char('\r')));

@@ -63,7 +63,7 @@ void EngineTest::keyFilter()
     QFETCH(int, typed);
     QFETCH(int, letIn);
     QFETCH(bool, complain);
-    const KeyFilterResult result = FilterNameKey(typed);
+    const KeyFilterResult result = filterNameKey(typed);
     QCOMPARE(result.code, letIn);
     QCOMPARE(result.complain, complain);
 }
@@ -78,6 +78,7 @@ void EngineTest::validation_data()
     QTest::addColumn<ValidationOutcome>("outcome");
 
     using V = ValidationOutcome;
+    // clang-format off
     QTest::newRow("defaults with both names") << "ANN" << "LEE" << 1 << 1 << 1900 << V::Valid;
     QTest::newRow("both names empty: first reported") << "" << "" << 31 << 4 << 1900
                                                       << V::FirstNameMissing;
@@ -104,6 +105,7 @@ void EngineTest::validation_data()
         const QByteArray name = "31st of month " + QByteArray::number(month);
         QTest::newRow(name.constData()) << "A" << "B" << 31 << month << 1950 << V::Valid;
     }
+    // clang-format on
 }
 
 void EngineTest::validation()
@@ -116,29 +118,29 @@ void EngineTest::validation()
     QFETCH(ValidationOutcome, outcome);
 
     BirthDetails details{first.toStdString(), "", last.toStdString(), day, month, year};
-    QCOMPARE(ValidateBirthDetails(details), outcome);
+    QCOMPARE(validateBirthDetails(details), outcome);
 }
 
 void EngineTest::validationMessages()
 {
     using V = ValidationOutcome;
-    const ValidationMessage first = MessageFor(V::FirstNameMissing);
+    const ValidationMessage first = messageFor(V::FirstNameMissing);
     QCOMPARE(first.text, std::string_view("Please Enter First Name !"));
     QCOMPARE(first.icon, MessageIcon::None);
     QCOMPARE(first.focus, FocusAfterMessage::FirstName);
 
-    const ValidationMessage last = MessageFor(V::LastNameMissing);
+    const ValidationMessage last = messageFor(V::LastNameMissing);
     QCOMPARE(last.text, std::string_view("Please Enter Your Last Name !"));
     QCOMPARE(last.icon, MessageIcon::None);
     QCOMPARE(last.focus, FocusAfterMessage::LastName);
 
     // The two date messages differ by the blank before "!".
-    const ValidationMessage february = MessageFor(V::FebruaryDayInvalid);
+    const ValidationMessage february = messageFor(V::FebruaryDayInvalid);
     QCOMPARE(february.text, std::string_view("Please Enter Correct Date Or Month!"));
     QCOMPARE(february.icon, MessageIcon::Information);
     QCOMPARE(february.focus, FocusAfterMessage::Unchanged);
 
-    const ValidationMessage day31 = MessageFor(V::Day31Invalid);
+    const ValidationMessage day31 = messageFor(V::Day31Invalid);
     QCOMPARE(day31.text, std::string_view("Please Enter Correct Date Or Month !"));
     QCOMPARE(day31.icon, MessageIcon::Information);
     QCOMPARE(day31.focus, FocusAfterMessage::Unchanged);
@@ -148,13 +150,13 @@ void EngineTest::leapYears()
 {
     int leapYears = 0;
     for (int year = kFirstYear; year <= kLastYear; ++year)
-        leapYears += IsLeapYear(year) ? 1 : 0;
+        leapYears += isLeapYear(year) ? 1 : 0;
     // 1904 ... 2096 without 1900 and 2100: 49 leap years in the offered range.
     QCOMPARE(leapYears, 49);
-    QVERIFY(!IsLeapYear(1900));
-    QVERIFY(IsLeapYear(2000));
-    QVERIFY(IsLeapYear(1904));
-    QVERIFY(!IsLeapYear(2099));
+    QVERIFY(!isLeapYear(1900));
+    QVERIFY(isLeapYear(2000));
+    QVERIFY(isLeapYear(1904));
+    QVERIFY(!isLeapYear(2099));
 }
 
 void EngineTest::determinationBoundaries_data()
@@ -168,6 +170,7 @@ void EngineTest::determinationBoundaries_data()
         int day, month;
         SignId sign;
     } rows[] = {
+        // clang-format off
         {1, 1, S::Stag},     {20, 1, S::Stag},    {21, 1, S::Crane},   {17, 2, S::Crane},
         {18, 2, S::Seal},    {29, 2, S::Seal},    {17, 3, S::Seal},    {18, 3, S::Bear},
         {14, 4, S::Bear},    {15, 4, S::Adder},   {12, 5, S::Adder},   {13, 5, S::Bee},
@@ -176,6 +179,7 @@ void EngineTest::determinationBoundaries_data()
         {29, 9, S::Swan},    {30, 9, S::Goose},   {27, 10, S::Goose},  {28, 10, S::Owl},
         {24, 11, S::Owl},    {25, 11, S::Raven},  {22, 12, S::Raven},  {23, 12, S::Wren},
         {24, 12, S::Stag},   {31, 12, S::Stag},
+        // clang-format on
     };
     for (const auto &row : rows) {
         const QByteArray name = QByteArray::number(row.day) + "/" + QByteArray::number(row.month);
@@ -188,7 +192,7 @@ void EngineTest::determinationBoundaries()
     QFETCH(int, day);
     QFETCH(int, month);
     QFETCH(SignId, sign);
-    QCOMPARE(DetermineSign(day, month), std::optional<SignId>(sign));
+    QCOMPARE(determineSign(day, month), std::optional<SignId>(sign));
 }
 
 void EngineTest::determinationIgnoresYear()
@@ -196,16 +200,18 @@ void EngineTest::determinationIgnoresYear()
     // The engine takes no year at all; the same pair validates in any year but February 29.
     for (int year : {1900, 1901, 2099}) {
         BirthDetails details{"A", "", "B", 23, 12, year};
-        QCOMPARE(ValidateBirthDetails(details), ValidationOutcome::Valid);
-        QCOMPARE(DetermineSign(details.Day, details.Month), std::optional<SignId>(SignId::Wren));
+        QCOMPARE(validateBirthDetails(details), ValidationOutcome::Valid);
+        QCOMPARE(determineSign(details.day, details.month), std::optional<SignId>(SignId::Wren));
     }
 }
 
 void EngineTest::impossibleDatesHaveNoSign()
 {
+    // clang-format off
     for (auto [day, month] : {std::pair{30, 2}, {31, 2}, {31, 4}, {31, 6}, {31, 9}, {31, 11},
                               {0, 1}, {32, 1}, {1, 0}, {1, 13}})
-        QVERIFY2(!DetermineSign(day, month), qPrintable(QString("%1/%2").arg(day).arg(month)));
+        QVERIFY2(!determineSign(day, month), qPrintable(QString("%1/%2").arg(day).arg(month)));
+    // clang-format on
 }
 
 void EngineTest::everyValidDateHasOneSign()
@@ -215,8 +221,8 @@ void EngineTest::everyValidDateHasOneSign()
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {
             const BirthDetails details{"A", "", "B", day, month, 2000};
-            const bool valid = ValidateBirthDetails(details) == ValidationOutcome::Valid;
-            const std::optional<SignId> sign = DetermineSign(day, month);
+            const bool valid = validateBirthDetails(details) == ValidationOutcome::Valid;
+            const std::optional<SignId> sign = determineSign(day, month);
             QCOMPARE(sign.has_value(), valid);
             if (sign) {
                 ++validPairs;

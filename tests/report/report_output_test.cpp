@@ -194,10 +194,10 @@ void ReportOutputTest::printsWithoutPageNumbers()
         QStandardPaths::findExecutable("pdftoppm").isEmpty())
         QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed");
 
-    const SignRecord &r = GetSignRecord(SignId::Stag);
+    const SignRecord &r = signRecord(SignId::Stag);
     QString characteristics;
     for (int i = 0; i < characteristicsRepeat; ++i)
-        characteristics += ToQString(r.Characteristics) + ' ';
+        characteristics += ToQString(r.characteristics) + ' ';
     QTextDocument document;
     RenderReport(document,
                  ComposeReport({"Stag", "Damh", "Crystal", "The Sun", "Intuitive", "Truthfulness",

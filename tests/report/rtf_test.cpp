@@ -42,7 +42,7 @@ std::vector<Report> AllReports()
     std::vector<Report> reports;
     for (int n = 1; n <= kSignCount; ++n) {
         const auto sign = static_cast<SignId>(n);
-        reports.push_back({ToQString(GetSignRecord(sign).SignName), FieldsOf(sign)});
+        reports.push_back({ToQString(signRecord(sign).signName), FieldsOf(sign)});
     }
     for (const auto &[name, fields] : kAwkwardReports)
         reports.push_back({QString::fromLatin1(name), fields});

@@ -8,9 +8,9 @@
 inline tarnholt::ReportFields FieldsOf(tarnholt::SignId sign)
 {
     using tarnholt::ToQString;
-    const tarnholt::SignRecord &record = tarnholt::GetSignRecord(sign);
-    return {ToQString(record.SignName),        ToQString(record.GaelicName),
-            ToQString(record.Birthstone),      ToQString(record.RulingPlanet),
-            ToQString(record.MagickalAbility), ToQString(record.Keywords),
-            ToQString(record.Compatibility),   ToQString(record.Characteristics)};
+    const tarnholt::SignRecord &record = tarnholt::signRecord(sign);
+    return {ToQString(record.signName),        ToQString(record.gaelicName),
+            ToQString(record.birthstone),      ToQString(record.rulingPlanet),
+            ToQString(record.magickalAbility), ToQString(record.keywords),
+            ToQString(record.compatibility),   ToQString(record.characteristics)};
 }

@@ -293,7 +293,7 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
     // back to the first name.
     QTest::keyClick(main, Qt::Key_A, Qt::AltModifier);
     const QString firstNameMissing =
-        ToQString(MessageFor(ValidationOutcome::FirstNameMissing).text);
+        ToQString(messageFor(ValidationOutcome::FirstNameMissing).text);
     QTRY_COMPARE(answerer.seen(), QStringList{firstNameMissing});
     QTRY_VERIFY(!QApplication::activeModalWidget());
     activate(m_main.get());
@@ -314,8 +314,8 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
     QVERIFY(!m_main->isVisible());
 
     QPointer<QWidget> result = ResultWindow();
-    const SignRecord &expected = GetSignRecord(DetermineSign(14, 4).value());
-    QCOMPARE(Child<QLabel>(result, "lblName")->text(), ToQString(expected.SignName));
+    const SignRecord &expected = signRecord(determineSign(14, 4).value());
+    QCOMPARE(Child<QLabel>(result, "lblName")->text(), ToQString(expected.signName));
     activate(result);
     QVERIFY(result->isAncestorOf(QApplication::focusWidget()));
 
@@ -339,11 +339,11 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
     QTRY_VERIFY(m_main->isVisible());
     QVERIFY(!result->isVisible());
     const BirthDetails details = m_main->ReadBirthDetails();
-    QCOMPARE(details.FirstName, std::string("ANN"));
-    QCOMPARE(details.LastName, std::string("LEE"));
-    QCOMPARE(details.Day, 14);
-    QCOMPARE(details.Month, 4);
-    QCOMPARE(details.Year, 1984);
+    QCOMPARE(details.firstName, std::string("ANN"));
+    QCOMPARE(details.lastName, std::string("LEE"));
+    QCOMPARE(details.day, 14);
+    QCOMPARE(details.month, 4);
+    QCOMPARE(details.year, 1984);
 
     activate(m_main.get());
     QTest::keyClick(main, Qt::Key_F, Qt::AltModifier);

@@ -267,22 +267,22 @@ void MainFlowTest::validRequestShowsTheSign()
     QVERIFY(!m_main->isVisible());
     QCOMPARE(result->windowTitle(), QStringLiteral("Tarnholt v1.15"));
 
-    const SignRecord &record = GetSignRecord(sign);
+    const SignRecord &record = signRecord(sign);
     const auto q = [](RecordText text) { return QString::fromStdString(std::string(text)); };
-    QCOMPARE(Text(result, "lblName"), q(record.SignName));
-    QCOMPARE(Text(result, "lblCelticBirthAnimalSign"), q(record.SignName));
-    QCOMPARE(Text(result, "lblGaelicName"), q(record.GaelicName));
-    QCOMPARE(Text(result, "lblBirthstone"), q(record.Birthstone));
-    QCOMPARE(Text(result, "lblRulingPlanet"), q(record.RulingPlanet));
-    QCOMPARE(Text(result, "lblKeywords"), q(record.Keywords));
-    QCOMPARE(Text(result, "lblCompatibility"), q(record.Compatibility));
-    QCOMPARE(Text(result, "lblMagickalAbilties"), q(record.MagickalAbility));
+    QCOMPARE(Text(result, "lblName"), q(record.signName));
+    QCOMPARE(Text(result, "lblCelticBirthAnimalSign"), q(record.signName));
+    QCOMPARE(Text(result, "lblGaelicName"), q(record.gaelicName));
+    QCOMPARE(Text(result, "lblBirthstone"), q(record.birthstone));
+    QCOMPARE(Text(result, "lblRulingPlanet"), q(record.rulingPlanet));
+    QCOMPARE(Text(result, "lblKeywords"), q(record.keywords));
+    QCOMPARE(Text(result, "lblCompatibility"), q(record.compatibility));
+    QCOMPARE(Text(result, "lblMagickalAbilties"), q(record.magickalAbility));
     QCOMPARE(Child<QPlainTextEdit>(result, "txtCharacterstic")->toPlainText(),
-             q(record.Characteristics));
+             q(record.characteristics));
 
     const QPixmap shown = Child<QLabel>(result, "picCelticAnimal")->pixmap();
     QCOMPARE(shown.size(), QSize(124, 127));
-    QCOMPARE(shown.toImage(), m_main->IMGCelticAnimal.picture(SignNumber(sign)).toImage());
+    QCOMPARE(shown.toImage(), m_main->IMGCelticAnimal.picture(signNumber(sign)).toImage());
 
     // The compatibility sentence wraps inside its label without being cut.
     auto *compatibility = Child<QLabel>(result, "lblCompatibility");
@@ -303,12 +303,12 @@ void MainFlowTest::backKeepsTheInput()
     QVERIFY(!result->isVisible());
     QVERIFY(m_main->isVisible());
     const BirthDetails details = m_main->ReadBirthDetails();
-    QCOMPARE(details.FirstName, std::string("ANN"));
-    QCOMPARE(details.MiddleName, std::string("MAY"));
-    QCOMPARE(details.LastName, std::string("LEE"));
-    QCOMPARE(details.Day, 14);
-    QCOMPARE(details.Month, 4);
-    QCOMPARE(details.Year, 1984);
+    QCOMPARE(details.firstName, std::string("ANN"));
+    QCOMPARE(details.middleName, std::string("MAY"));
+    QCOMPARE(details.lastName, std::string("LEE"));
+    QCOMPARE(details.day, 14);
+    QCOMPARE(details.month, 4);
+    QCOMPARE(details.year, 1984);
 
     // Asking again presents the sign anew in the same result window.
     request();
@@ -329,16 +329,16 @@ void MainFlowTest::secondRequestLeavesNothingOfTheFirst()
     pickDate(23, 12, 1950);
     request();
     QCOMPARE(Text(result, "lblName"), QStringLiteral("Wren"));
-    const SignRecord &stag = GetSignRecord(SignId::Stag);
+    const SignRecord &stag = signRecord(SignId::Stag);
     for (QLabel *label : result->findChildren<QLabel *>()) {
-        for (RecordText text : {stag.SignName, stag.GaelicName, stag.Birthstone, stag.RulingPlanet,
-                                stag.Keywords, stag.Compatibility, stag.MagickalAbility})
+        for (RecordText text : {stag.signName, stag.gaelicName, stag.birthstone, stag.rulingPlanet,
+                                stag.keywords, stag.compatibility, stag.magickalAbility})
             QVERIFY2(label->text() != QString::fromStdString(std::string(text)),
                      qPrintable(label->objectName()));
     }
     QVERIFY(!Child<QPlainTextEdit>(result, "txtCharacterstic")->toPlainText().contains("Deer"));
     QCOMPARE(Child<QLabel>(result, "picCelticAnimal")->pixmap().toImage(),
-             m_main->IMGCelticAnimal.picture(SignNumber(SignId::Wren)).toImage());
+             m_main->IMGCelticAnimal.picture(signNumber(SignId::Wren)).toImage());
 }
 
 void MainFlowTest::tabOrder()

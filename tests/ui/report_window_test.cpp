@@ -250,7 +250,7 @@ void ReportWindowTest::reportHoldsWhatTheResultWindowShows()
     // The report reads the window, not the catalogue: change what the window shows.
     Child<QLabel>(display, "lblGaelicName")->setText("Damh (as shown)");
     Child<QPlainTextEdit>(display, "txtCharacterstic")->setPlainText("First line\nSecond line");
-    const SignRecord &stag = GetSignRecord(SignId::Stag);
+    const SignRecord &stag = signRecord(SignId::Stag);
 
     withReport(display, [&](frmSave *report) {
         QTextEdit *box = Box(report);
@@ -260,15 +260,15 @@ void ReportWindowTest::reportHoldsWhatTheResultWindowShows()
                                    "",
                                    "Gaelic Name:Damh (as shown)",
                                    "",
-                                   "Birthstone: " + ToQString(stag.Birthstone),
+                                   "Birthstone: " + ToQString(stag.birthstone),
                                    "",
-                                   "The Ruling Planet:" + ToQString(stag.RulingPlanet),
+                                   "The Ruling Planet:" + ToQString(stag.rulingPlanet),
                                    "",
-                                   "Magickal Abilties :" + ToQString(stag.MagickalAbility),
+                                   "Magickal Abilties :" + ToQString(stag.magickalAbility),
                                    "",
-                                   "Keywords :" + ToQString(stag.Keywords),
+                                   "Keywords :" + ToQString(stag.keywords),
                                    "",
-                                   "Compatibility :" + ToQString(stag.Compatibility),
+                                   "Compatibility :" + ToQString(stag.compatibility),
                                    "",
                                    "Characteristics :-First line",
                                    "Second line",
@@ -326,7 +326,7 @@ void ReportWindowTest::reopeningComposesAfresh()
     withReport(display, [&](frmSave *report) {
         const QString text = Box(report)->toPlainText();
         QVERIFY(text.contains("Celtic Birth Animal Sign:Wren"));
-        QVERIFY(text.contains("Gaelic Name:" + ToQString(GetSignRecord(SignId::Wren).GaelicName)));
+        QVERIFY(text.contains("Gaelic Name:" + ToQString(signRecord(SignId::Wren).gaelicName)));
         QVERIFY(!text.contains("Stag"));
         QCOMPARE(text.count(kHeader), 2);
     });

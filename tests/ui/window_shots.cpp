@@ -34,7 +34,7 @@ std::optional<SignId> SignNamed(const QString &name)
 {
     for (int number = 1; number <= kSignCount; ++number) {
         const auto sign = static_cast<SignId>(number);
-        const std::string_view signName = GetSignRecord(sign).SignName;
+        const std::string_view signName = signRecord(sign).signName;
         if (name.compare(QString::fromUtf8(signName.data(), qsizetype(signName.size())),
                          Qt::CaseInsensitive) == 0)
             return sign;
