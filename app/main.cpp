@@ -6,11 +6,11 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    tarnholt::ConfigureApplication();
+    tarnholt::configureApplication();
 
     // Holding the lock for the whole run is what keeps a second copy out.
     tarnholt::SingleInstance instance;
-    if (!tarnholt::StartUp(instance))
+    if (!tarnholt::startUp(instance))
         return 0;
     return QApplication::exec();
 }

@@ -21,12 +21,12 @@ static_assert(std::ranges::none_of(kLabels, [](std::string_view label) { return 
 static_assert(std::ranges::all_of(kLabels,
                                   [](std::string_view label) { return label.ends_with(".jpg"); }));
 
-bool InRange(int entry)
+bool inRange(int entry)
 {
     return entry >= 1 && entry <= kSignCount;
 }
 
-QString LabelAt(int entry)
+QString labelAt(int entry)
 {
     const std::string_view label = kLabels[static_cast<std::size_t>(entry - 1)];
     return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
@@ -34,7 +34,7 @@ QString LabelAt(int entry)
 
 constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
 
-QString IconFile(int size)
+QString iconFile(int size)
 {
     return size == 32
                ? QStringLiteral(":/icons/tarnholt-32.png")
@@ -42,9 +42,9 @@ QString IconFile(int size)
 }
 
 // Read once per run, however many windows carry the icon.
-QPixmap CachedIconPixmap(int size)
+QPixmap cachedIconPixmap(int size)
 {
-    const QString file = IconFile(size);
+    const QString file = iconFile(size);
     QPixmap pixmap;
     if (!QPixmapCache::find(file, &pixmap) && pixmap.load(file, "PNG"))
         QPixmapCache::insert(file, pixmap);
@@ -89,7 +89,7 @@ private:
     {
         if (m_decoded.isNull()) {
             for (const QSize &size : availableSizes(QIcon::Normal, QIcon::Off))
-                m_decoded.addPixmap(CachedIconPixmap(size.width()));
+                m_decoded.addPixmap(cachedIconPixmap(size.width()));
         }
         return m_decoded;
     }
@@ -101,33 +101,33 @@ private:
 
 QString SignPictureList::label(int entry) const
 {
-    return InRange(entry) ? LabelAt(entry) : QString();
+    return inRange(entry) ? labelAt(entry) : QString();
 }
 
 QPixmap SignPictureList::picture(int entry) const
 {
-    if (!InRange(entry))
+    if (!inRange(entry))
         return {};
     QPixmap &picture = m_pictures[static_cast<std::size_t>(entry - 1)];
     if (picture.isNull())
-        picture.load(QStringLiteral(":/pictures/") + LabelAt(entry), "JPEG");
+        picture.load(QStringLiteral(":/pictures/") + labelAt(entry), "JPEG");
     return picture;
 }
 
 QPixmap SignPictureList::picture(int entry, qreal devicePixelRatio) const
 {
-    if (!InRange(entry) || devicePixelRatio <= 1)
+    if (!inRange(entry) || devicePixelRatio <= 1)
         return picture(entry);
     QPixmap &picture = m_doublePictures[static_cast<std::size_t>(entry - 1)];
     if (picture.isNull()) {
-        picture.load(QStringLiteral(":/pictures/") + LabelAt(entry).chopped(4) + "@2x.jpg", "JPEG");
+        picture.load(QStringLiteral(":/pictures/") + labelAt(entry).chopped(4) + "@2x.jpg", "JPEG");
         // Qt takes the ratio from the "@2x" too, but not under QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING.
         picture.setDevicePixelRatio(2);
     }
     return picture;
 }
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     // The rendered sizes rather than the SVG, so the icon needs no SVG plugin at run time.
     return QIcon(new ProgramIconEngine);

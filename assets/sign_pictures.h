@@ -33,6 +33,6 @@ private:
 };
 
 // The window icon, in every size the resources carry.
-QIcon ProgramIcon();
+QIcon programIcon();
 
 } // namespace tarnholt

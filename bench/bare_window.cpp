@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(tarnholt::TwipsSize(6210, 4335));
+    window.setFixedSize(tarnholt::twipsSize(6210, 4335));
     if (argc == 2 && std::strcmp(argv[1], "text") == 0)
         (new QLabel(QStringLiteral("Tarnholt"), &window))->move(10, 10);
     tarnholt::bench::EndAfterFirstPaint(

@@ -43,14 +43,14 @@ bool IsModalWindow(const QWidget *window)
 void OpenEmptyDialog(QWidget *over)
 {
     QDialog dialog(over);
-    dialog.setFixedSize(TwipsSize(7725, 7590));
+    dialog.setFixedSize(twipsSize(7725, 7590));
     dialog.exec();
 }
 
 void Open(Opening opening, frmDisplay *display)
 {
     if (opening == Opening::Report)
-        ShowReport(display);
+        showReport(display);
     else
         OpenEmptyDialog(display);
 }
@@ -117,7 +117,7 @@ int MeasureAll(frmDisplay *display)
     }
 
     QTextDocument document;
-    RenderReport(document, ComposeReport(display->ShownFields()));
+    renderReport(document, composeReport(display->ShownFields()));
     QTemporaryDir folder;
     if (!folder.isValid())
         return 1;
@@ -126,7 +126,7 @@ int MeasureAll(frmDisplay *display)
     for (int i = 0; i < kWarmUps + kRounds; ++i) {
         QElapsedTimer timer;
         timer.start();
-        if (!SaveReport(document, path).ok)
+        if (!saveReport(document, path).ok)
             return 1;
         if (i >= kWarmUps)
             save.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);

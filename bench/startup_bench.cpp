@@ -1,4 +1,4 @@
-// The program's own start-up, StartUp as main() runs it, ended as soon as the main window has
+// The program's own start-up, startUp as main() runs it, ended as soon as the main window has
 // been painted once. Its settings and lock live in folders of its own, so the update reminder
 // finds its date there and never asks, and a running copy of the program is not disturbed.
 
@@ -53,12 +53,12 @@ int main(int argc, char *argv[])
     UseBenchFolders();
     // From here on as app/main.cpp, with the watcher that ends the run at the first picture.
     QApplication app(argc, argv);
-    tarnholt::ConfigureApplication();
+    tarnholt::configureApplication();
     tarnholt::bench::EndAfterFirstPaint(
         [](const QWidget *window) { return window->objectName() == QLatin1String("frmMain"); });
 
     tarnholt::SingleInstance instance;
-    if (!tarnholt::StartUp(instance))
+    if (!tarnholt::startUp(instance))
         return 1;
     return QApplication::exec();
 }

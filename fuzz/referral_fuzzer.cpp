@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     referral.friendName = NextValue(input);
     referral.friendEmail = NextValue(input);
 
-    const QUrl url = ReferralRequestUrl(referral);
+    const QUrl url = referralRequestUrl(referral);
     FUZZ_CHECK(url.isValid(), "the request is a valid address");
 
     // What QDesktopServices hands to the browser.
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         {"taf3", referral.message},
         {"taf4", referral.friendName},
         {"taf5", referral.friendEmail},
-        {"taf6", ToQString(kProgramPageAddress)},
+        {"taf6", toQString(kProgramPageAddress)},
     }};
     FUZZ_CHECK(parameters.size() == qsizetype(expected.size()), "seven parameters");
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -84,7 +84,7 @@ QString NextText(Input &input, bool utf16)
 }
 
 // What the writer leaves out: controls other than tab, and the object and frame marks.
-bool LeftOut(QChar c)
+bool isLeftOut(QChar c)
 {
     return (c.category() == QChar::Other_Control && c != u'\t') ||
            c == QChar::ObjectReplacementCharacter || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
@@ -126,7 +126,7 @@ std::vector<Character> CharactersOf(const QTextDocument &document)
                                       ? QColor::fromRgb(format.foreground().color().rgb())
                                       : QColor();
             for (const QChar c : it.fragment().text()) {
-                if (!LeftOut(c))
+                if (!isLeftOut(c))
                     characters.push_back({c, format.fontWeight() >= QFont::Bold, colour});
             }
         }
@@ -188,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         inserted += AsInserted(text); // one call at a time: a CR ending one, LF starting the next
     }
 
-    const QByteArray rtf = WriteRtf(document);
+    const QByteArray rtf = writeRtf(document);
     CheckBraces(rtf);
     const RtfDocument read = ReadRtf(rtf);
     FUZZ_CHECK(read.error.isEmpty(), "the reader reads it through");
@@ -200,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         expectedText += c.c;
     QString wanted;
     for (const QChar c : inserted) {
-        if (c == u'\n' || !LeftOut(c))
+        if (c == u'\n' || !isLeftOut(c))
             wanted += c;
     }
     FUZZ_CHECK(expectedText == wanted, "the document holds what was typed");

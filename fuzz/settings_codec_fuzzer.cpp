@@ -35,18 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i + 1 < size; i += 2)
         text += QChar(char16_t(data[i] | (data[i + 1] << 8)));
 
-    const QString encoded = EncodeSetting(text);
+    const QString encoded = encodeSetting(text);
     for (const QChar c : encoded)
         FUZZ_CHECK(c.unicode() >= kShift && c.unicode() <= kHighestCode, "encoded code in 85..255");
-    FUZZ_CHECK(DecodeSetting(encoded) == Within(text, 0, kHighestCode - kShift),
+    FUZZ_CHECK(decodeSetting(encoded) == Within(text, 0, kHighestCode - kShift),
                "decoding the encoding gives back the codes 0..170");
 
     // The other way round: a stored value read back and written again is unchanged where it
     // holds codes that an encoding can produce.
-    const QString decoded = DecodeSetting(text);
+    const QString decoded = decodeSetting(text);
     for (const QChar c : decoded)
         FUZZ_CHECK(c.unicode() <= kHighestCode - kShift, "decoded code in 0..170");
-    FUZZ_CHECK(EncodeSetting(decoded) == Within(text, kShift, kHighestCode),
+    FUZZ_CHECK(encodeSetting(decoded) == Within(text, kShift, kHighestCode),
                "encoding the decoding gives back the codes 85..255");
     return 0;
 }

@@ -29,7 +29,7 @@ constexpr std::array<QLatin1String, 5> kStarts{
 void CheckRanges(QStringView text)
 {
     qsizetype previousEnd = 0;
-    for (const WebAddressRange &range : FindWebAddresses(text)) {
+    for (const WebAddressRange &range : findWebAddresses(text)) {
         FUZZ_CHECK(range.start >= previousEnd, "in order, not overlapping");
         FUZZ_CHECK(range.start < range.end && range.end <= text.size(), "inside the text");
         previousEnd = range.end;
@@ -44,7 +44,7 @@ void CheckRanges(QStringView text)
         for (const QChar c : address)
             FUZZ_CHECK(!c.isSpace() && c.category() != QChar::Other_Control, "no white space");
 
-        const QString href = WebAddressHref(address);
+        const QString href = webAddressHref(address);
         FUZZ_CHECK(href.endsWith(address), "the address opened is the one shown");
         FUZZ_CHECK(!href.startsWith(QLatin1String("www."), Qt::CaseInsensitive),
                    "a www. address opens with a scheme");
@@ -62,9 +62,9 @@ void CheckMarks(const QTextDocument &document)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
         std::vector<QString> expected(std::size_t(text.size()));
-        for (const WebAddressRange &range : FindWebAddresses(text)) {
+        for (const WebAddressRange &range : findWebAddresses(text)) {
             const QString href =
-                WebAddressHref(QStringView(text).sliced(range.start, range.end - range.start));
+                webAddressHref(QStringView(text).sliced(range.start, range.end - range.start));
             for (qsizetype i = range.start; i < range.end; ++i)
                 expected[std::size_t(i)] = href;
         }
@@ -108,10 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                              if (busy)
                                  return;
                              busy = true;
-                             MarkWebAddresses(document, position, position + added);
+                             markWebAddresses(document, position, position + added);
                              busy = false;
                          });
-    MarkWebAddresses(document);
+    markWebAddresses(document);
     CheckMarks(document);
 
     while (input.remaining_bytes() > 0) {
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     QObject::disconnect(marking);
-    UnmarkWebAddresses(document);
+    unmarkWebAddresses(document);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it)
             FUZZ_CHECK(!it.fragment().charFormat().isAnchor(), "no mark left after unmarking");

@@ -40,14 +40,14 @@ inline constexpr int kReportRunCount = 1 + 2 * kReportFieldCount + 1;
 inline constexpr double kReportFontPointSize = 9.75;
 inline constexpr const char *kReportFontFamily = "Verdana";
 
-std::vector<ReportRun> ComposeReport(const ReportFields &fields);
+std::vector<ReportRun> composeReport(const ReportFields &fields);
 
 // The text colour of a run; invalid for Default.
-QColor ReportColourValue(ReportColour colour);
+QColor reportColourValue(ReportColour colour);
 
 // Appends the runs at the end of the document, each with its bold and colour as the
 // insertion format; every CR LF becomes one paragraph end. Sets the report's font as the
 // document's default font.
-void RenderReport(QTextDocument &document, const std::vector<ReportRun> &runs);
+void renderReport(QTextDocument &document, const std::vector<ReportRun> &runs);
 
 } // namespace tarnholt

@@ -9,9 +9,9 @@
 
 namespace tarnholt {
 
-SaveResult SaveReport(const QTextDocument &document, const QString &path)
+SaveResult saveReport(const QTextDocument &document, const QString &path)
 {
-    const QByteArray rtf = WriteRtf(document);
+    const QByteArray rtf = writeRtf(document);
 
     QSaveFile file(path);
     // Unbuffered, so that write() reports what reached the file: a buffered write succeeds
@@ -38,7 +38,7 @@ SaveResult SaveReport(const QTextDocument &document, const QString &path)
     return {true, {}};
 }
 
-QString SaveFailureMessage(const QString &path, const QString &error)
+QString saveFailureMessage(const QString &path, const QString &error)
 {
     return QStringLiteral("The report could not be saved as %1.\n\n%2")
         .arg(QDir::toNativeSeparators(path), error);

@@ -13,9 +13,9 @@ struct SaveResult {
 
 // Writes the document as RTF to path. An existing file there is replaced only by a complete
 // new one: on any failure it stays as it was and no temporary file is left behind.
-SaveResult SaveReport(const QTextDocument &document, const QString &path);
+SaveResult saveReport(const QTextDocument &document, const QString &path);
 
 // The text of the message that tells the user a save failed.
-QString SaveFailureMessage(const QString &path, const QString &error);
+QString saveFailureMessage(const QString &path, const QString &error);
 
 } // namespace tarnholt

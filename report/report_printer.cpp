@@ -13,7 +13,7 @@
 
 namespace tarnholt {
 
-void PrintReport(const QTextDocument &document, const QTextCursor &selection, QPrinter &printer)
+void printReport(const QTextDocument &document, const QTextCursor &selection, QPrinter &printer)
 {
     const std::unique_ptr<QTextDocument> copy(document.clone());
     if (selection.hasSelection()) {
@@ -56,7 +56,7 @@ void PrintReport(const QTextDocument &document, const QTextCursor &selection, QP
     }
 }
 
-void ConfigurePrintDialog(QPrintDialog &dialog, bool hasSelection)
+void configurePrintDialog(QPrintDialog &dialog, bool hasSelection)
 {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

@@ -32,7 +32,7 @@ public:
             if (press->button() == Qt::LeftButton) {
                 const QString href = m_richText->anchorAt(press->position().toPoint());
                 if (!href.isEmpty())
-                    OpenAddress(QUrl(href));
+                    openAddress(QUrl(href));
             }
             break;
         }
@@ -84,7 +84,7 @@ struct LinkHookState {
     bool hooked = false;
 };
 
-LinkHookState &State()
+LinkHookState &hookState()
 {
     static LinkHookState state;
     return state;
@@ -92,13 +92,13 @@ LinkHookState &State()
 
 } // namespace
 
-void HookRichTextLinks(QTextEdit *richText, QWidget *owner)
+void hookRichTextLinks(QTextEdit *richText, QWidget *owner)
 {
-    UnhookRichTextLinks();
+    unhookRichTextLinks();
     if (richText == nullptr)
         return;
 
-    LinkHookState &state = State();
+    LinkHookState &state = hookState();
     state.richText = richText;
     state.owner = owner;
     state.filter = new LinkClickFilter(richText);
@@ -111,20 +111,20 @@ void HookRichTextLinks(QTextEdit *richText, QWidget *owner)
     state.marking = QObject::connect(document, &QTextDocument::contentsChange, state.filter,
                                      [document](int position, int, int added) {
                                          // Marking changes formats, which is a change too.
-                                         LinkHookState &current = State();
+                                         LinkHookState &current = hookState();
                                          if (current.markingNow)
                                              return;
                                          current.markingNow = true;
-                                         MarkWebAddresses(*document, position, position + added);
+                                         markWebAddresses(*document, position, position + added);
                                          current.markingNow = false;
                                      });
-    MarkWebAddresses(*document);
+    markWebAddresses(*document);
     state.hooked = true;
 }
 
-void UnhookRichTextLinks()
+void unhookRichTextLinks()
 {
-    LinkHookState &state = State();
+    LinkHookState &state = hookState();
     if (!state.hooked)
         return;
     QObject::disconnect(state.marking);
@@ -134,7 +134,7 @@ void UnhookRichTextLinks()
     }
     if (QTextEdit *richText = state.richText.data(); richText != nullptr) {
         richText->viewport()->setMouseTracking(state.trackedMouseBefore);
-        UnmarkWebAddresses(*richText->document());
+        unmarkWebAddresses(*richText->document());
     }
     state = LinkHookState();
 }

@@ -23,7 +23,7 @@ constexpr std::array<char16_t, 32> kCp1252From80{
 };
 
 // The byte of the character in code page 1252 (only above 127), or -1.
-int Cp1252Byte(char16_t c)
+int cp1252Byte(char16_t c)
 {
     if (c >= 0xA0 && c <= 0xFF)
         return c;
@@ -34,7 +34,7 @@ int Cp1252Byte(char16_t c)
     return -1;
 }
 
-bool LeftOut(QChar c)
+bool isLeftOut(QChar c)
 {
     // Tab and line separator are written as control words; objects and frame marks have
     // no text of their own.
@@ -48,7 +48,7 @@ struct CharacterState {
     int halfPoints = 24;
 };
 
-int HalfPoints(const QFont &font, const QFont &fallback)
+int halfPointsOf(const QFont &font, const QFont &fallback)
 {
     qreal points = font.pointSizeF();
     if (points <= 0)
@@ -88,7 +88,7 @@ public:
                      QByteArray::number(colour.blue()) + ';';
         }
         m_out += "}\r\n\\uc1\\pard\\f0";
-        m_state.halfPoints = HalfPoints(m_document.defaultFont(), m_document.defaultFont());
+        m_state.halfPoints = halfPointsOf(m_document.defaultFont(), m_document.defaultFont());
         controlWord("fs", m_state.halfPoints);
 
         for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
@@ -143,7 +143,7 @@ private:
         CharacterState wanted;
         wanted.colour = colourIndex(format);
         wanted.bold = font.bold();
-        wanted.halfPoints = HalfPoints(font, m_document.defaultFont());
+        wanted.halfPoints = halfPointsOf(font, m_document.defaultFont());
         if (wanted.colour != m_state.colour)
             controlWord("cf", wanted.colour);
         if (wanted.bold != m_state.bold)
@@ -195,11 +195,11 @@ private:
                 controlWord("tab");
             } else if (c == QChar::LineSeparator) {
                 controlWord("line");
-            } else if (LeftOut(c)) {
+            } else if (isLeftOut(c)) {
                 continue;
             } else if (u < 0x80) {
                 plainCharacter(char(u));
-            } else if (const int byte = Cp1252Byte(u); byte >= 0) {
+            } else if (const int byte = cp1252Byte(u); byte >= 0) {
                 escape("\\'" + QByteArray::number(byte, 16).rightJustified(2, '0'));
             } else {
                 // One UTF-16 unit at a time, so characters beyond the BMP become a pair;
@@ -219,7 +219,7 @@ private:
 
 } // namespace
 
-QByteArray WriteRtf(const QTextDocument &document)
+QByteArray writeRtf(const QTextDocument &document)
 {
     return RtfWriter(document).write();
 }

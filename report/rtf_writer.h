@@ -12,6 +12,6 @@ namespace tarnholt {
 // RGB(128, 0, 0) and black are always the first two entries of the colour table.
 // Links, underline and other formats are not written. Control characters other than tab
 // and line separator are left out, as readers would show them as boxes.
-QByteArray WriteRtf(const QTextDocument &document);
+QByteArray writeRtf(const QTextDocument &document);
 
 } // namespace tarnholt

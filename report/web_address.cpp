@@ -21,12 +21,12 @@ constexpr std::array<QLatin1String, 5> kAddressStarts{
 constexpr int kDetectedAddressProperty = QTextFormat::UserProperty + 0x5741;
 
 // Characters that would make an address start in the middle of a word or another address.
-bool ContinuesWord(QChar c)
+bool continuesWord(QChar c)
 {
     return c.isLetterOrNumber() || c == u'.' || c == u'-' || c == u'_' || c == u'@' || c == u'/';
 }
 
-bool EndsAddress(QChar c)
+bool endsAddress(QChar c)
 {
     switch (c.unicode()) {
     case u'<':
@@ -45,7 +45,7 @@ bool EndsAddress(QChar c)
 
 // Closing punctuation after an address belongs to the sentence; a closing bracket stays
 // when the address opened it, as in http://example.org/wiki/Tree_(graph).
-qsizetype TrimTrailingPunctuation(QStringView text, qsizetype start, qsizetype end)
+qsizetype trimTrailingPunctuation(QStringView text, qsizetype start, qsizetype end)
 {
     while (end > start) {
         const QChar last = text[end - 1];
@@ -67,24 +67,24 @@ qsizetype TrimTrailingPunctuation(QStringView text, qsizetype start, qsizetype e
 
 // The end of an address beginning at position start with a prefix of the given length, or
 // start when no address begins there.
-qsizetype AddressEnd(QStringView text, qsizetype start, qsizetype prefixLength)
+qsizetype addressEnd(QStringView text, qsizetype start, qsizetype prefixLength)
 {
     const qsizetype body = start + prefixLength;
     if (body >= text.size() || !text[body].isLetterOrNumber())
         return start;
     qsizetype end = body;
-    while (end < text.size() && !EndsAddress(text[end]))
+    while (end < text.size() && !endsAddress(text[end]))
         ++end;
-    end = TrimTrailingPunctuation(text, body, end);
+    end = trimTrailingPunctuation(text, body, end);
     return end > body ? end : start;
 }
 
-bool IsOurMark(const QTextCharFormat &format)
+bool isOurMark(const QTextCharFormat &format)
 {
     return format.boolProperty(kDetectedAddressProperty);
 }
 
-void ClearMark(QTextDocument &document, int from, int to, QTextCharFormat format)
+void clearMark(QTextDocument &document, int from, int to, QTextCharFormat format)
 {
     format.clearProperty(QTextFormat::IsAnchor);
     format.clearProperty(QTextFormat::AnchorHref);
@@ -103,7 +103,7 @@ struct FragmentSpan {
     QTextCharFormat format;
 };
 
-std::vector<FragmentSpan> FragmentsOf(const QTextBlock &block)
+std::vector<FragmentSpan> fragmentsOf(const QTextBlock &block)
 {
     std::vector<FragmentSpan> spans;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -114,11 +114,11 @@ std::vector<FragmentSpan> FragmentsOf(const QTextBlock &block)
     return spans;
 }
 
-void MarkBlock(QTextDocument &document, const QTextBlock &block)
+void markBlock(QTextDocument &document, const QTextBlock &block)
 {
     const QString text = block.text();
     const int blockStart = block.position();
-    const std::vector<WebAddressRange> ranges = FindWebAddresses(text);
+    const std::vector<WebAddressRange> ranges = findWebAddresses(text);
 
     struct Wanted {
         int from;
@@ -129,7 +129,7 @@ void MarkBlock(QTextDocument &document, const QTextBlock &block)
     for (const WebAddressRange &range : ranges) {
         wanted.push_back(
             {blockStart + int(range.start), blockStart + int(range.end),
-             WebAddressHref(QStringView(text).sliced(range.start, range.end - range.start))});
+             webAddressHref(QStringView(text).sliced(range.start, range.end - range.start))});
     }
     const auto isWanted = [&wanted](const FragmentSpan &span) {
         for (const Wanted &w : wanted) {
@@ -139,17 +139,17 @@ void MarkBlock(QTextDocument &document, const QTextBlock &block)
         return false;
     };
 
-    for (const FragmentSpan &span : FragmentsOf(block)) {
-        if (IsOurMark(span.format) && !isWanted(span))
-            ClearMark(document, span.from, span.to, span.format);
+    for (const FragmentSpan &span : fragmentsOf(block)) {
+        if (isOurMark(span.format) && !isWanted(span))
+            clearMark(document, span.from, span.to, span.format);
     }
 
-    const std::vector<FragmentSpan> spans = FragmentsOf(block);
+    const std::vector<FragmentSpan> spans = fragmentsOf(block);
     for (const Wanted &w : wanted) {
         bool marked = true;
         for (const FragmentSpan &span : spans) {
             if (span.to > w.from && span.from < w.to)
-                marked = marked && IsOurMark(span.format) && span.format.anchorHref() == w.href;
+                marked = marked && isOurMark(span.format) && span.format.anchorHref() == w.href;
         }
         if (marked)
             continue;
@@ -167,16 +167,16 @@ void MarkBlock(QTextDocument &document, const QTextBlock &block)
 
 } // namespace
 
-std::vector<WebAddressRange> FindWebAddresses(QStringView text)
+std::vector<WebAddressRange> findWebAddresses(QStringView text)
 {
     std::vector<WebAddressRange> found;
     qsizetype i = 0;
     while (i < text.size()) {
         qsizetype end = i;
-        if (i == 0 || !ContinuesWord(text[i - 1])) {
+        if (i == 0 || !continuesWord(text[i - 1])) {
             for (QLatin1String start : kAddressStarts) {
                 if (text.sliced(i).startsWith(start, Qt::CaseInsensitive)) {
-                    end = AddressEnd(text, i, start.size());
+                    end = addressEnd(text, i, start.size());
                     break;
                 }
             }
@@ -191,32 +191,32 @@ std::vector<WebAddressRange> FindWebAddresses(QStringView text)
     return found;
 }
 
-QString WebAddressHref(QStringView address)
+QString webAddressHref(QStringView address)
 {
     if (address.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
         return QLatin1String("http://") + address.toString();
     return address.toString();
 }
 
-void MarkWebAddresses(QTextDocument &document, int from, int to)
+void markWebAddresses(QTextDocument &document, int from, int to)
 {
     const QTextBlock first = document.findBlock(from);
     const QTextBlock last = to < 0 ? document.lastBlock() : document.findBlock(to);
     if (!first.isValid())
         return;
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        MarkBlock(document, block);
+        markBlock(document, block);
         if (block == last)
             break;
     }
 }
 
-void UnmarkWebAddresses(QTextDocument &document)
+void unmarkWebAddresses(QTextDocument &document)
 {
     for (QTextBlock block = document.begin(); block != document.end(); block = block.next()) {
-        for (const FragmentSpan &span : FragmentsOf(block)) {
-            if (IsOurMark(span.format))
-                ClearMark(document, span.from, span.to, span.format);
+        for (const FragmentSpan &span : fragmentsOf(block)) {
+            if (isOurMark(span.format))
+                clearMark(document, span.from, span.to, span.format);
         }
     }
 }

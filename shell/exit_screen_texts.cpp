@@ -10,15 +10,15 @@ static_assert(kSupportMessages[1].size() == 211);
 static_assert(kSupportMessages[2].size() == 160);
 static_assert(kSupportMessages[3].size() == 196);
 
-QString SupportMessage(int number)
+QString supportMessage(int number)
 {
     const bool known = number >= 0 && number < static_cast<int>(kSupportMessages.size());
-    return ToQString(kSupportMessages[known ? static_cast<std::size_t>(number) : 0]);
+    return toQString(kSupportMessages[known ? static_cast<std::size_t>(number) : 0]);
 }
 
-QString CatalogueParagraph()
+QString catalogueParagraph()
 {
-    return ToQString(kCatalogueParagraph);
+    return toQString(kCatalogueParagraph);
 }
 
 } // namespace tarnholt

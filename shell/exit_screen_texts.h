@@ -31,8 +31,8 @@ inline constexpr std::string_view kCatalogueParagraph =
     "link below to see them all.";
 
 // Support message 0 to 3; any other number gives message 0.
-QString SupportMessage(int number);
+QString supportMessage(int number);
 
-QString CatalogueParagraph();
+QString catalogueParagraph();
 
 } // namespace tarnholt

@@ -9,7 +9,7 @@ namespace {
 
 // Whether a lone carriage return breaks the line depends on the style (only a selectable label
 // honours it); a line feed breaks it everywhere, so the user always sees the lines meant.
-QString ShownText(const QString &text)
+QString shownText(const QString &text)
 {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -19,15 +19,15 @@ QString ShownText(const QString &text)
 
 } // namespace
 
-void ShowMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
+void showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, ToQString(kApplicationTitle), ShownText(text), QMessageBox::Ok, parent);
+    QMessageBox box(icon, toQString(kApplicationTitle), shownText(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
-bool AskYesNo(QWidget *parent, const QString &text, QMessageBox::Icon icon)
+bool askYesNo(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, ToQString(kApplicationTitle), ShownText(text),
+    QMessageBox box(icon, toQString(kApplicationTitle), shownText(text),
                     QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
 }

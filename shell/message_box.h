@@ -9,11 +9,11 @@ namespace tarnholt {
 // In both, a carriage return (alone or before a line feed) is shown as one line break.
 
 // A modal message with an OK button, captioned with the program's title.
-void ShowMessage(QWidget *parent, const QString &text,
+void showMessage(QWidget *parent, const QString &text,
                  QMessageBox::Icon icon = QMessageBox::NoIcon);
 
 // A modal Yes/No question captioned with the program's title; true for Yes.
-bool AskYesNo(QWidget *parent, const QString &text,
+bool askYesNo(QWidget *parent, const QString &text,
               QMessageBox::Icon icon = QMessageBox::Information);
 
 } // namespace tarnholt

@@ -8,21 +8,21 @@
 
 namespace tarnholt {
 
-QUrl PublisherPageUrl(std::string_view pageKey)
+QUrl publisherPageUrl(PublisherPage page)
 {
     std::string address = "http://";
     address += kSiteHost;
     address += "/tarnholt/ssd.php?page=";
-    address += pageKey;
+    address += pageKey(page);
     return QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode);
 }
 
-void OpenPublisherPage(std::string_view pageKey)
+void openPublisherPage(PublisherPage page)
 {
-    OpenAddress(PublisherPageUrl(pageKey));
+    openAddress(publisherPageUrl(page));
 }
 
-void OpenAddress(const QUrl &address)
+void openAddress(const QUrl &address)
 {
     // No browser, or one that fails, is not the user's problem here: nothing is reported.
     QDesktopServices::openUrl(address);

@@ -6,24 +6,46 @@
 
 namespace tarnholt {
 
-// The pages of the publisher's site, selected by a key in the query string.
-namespace PageKey {
-inline constexpr std::string_view HomePage = "home-page";
-inline constexpr std::string_view HelpWebPage = "help-web-page";
-inline constexpr std::string_view DownloadWebPage = "download-web-page";
-inline constexpr std::string_view Donate = "donate";
-inline constexpr std::string_view CoBrand = "co-brand";
-inline constexpr std::string_view FullyBranded = "fully-branded";
-inline constexpr std::string_view Orrelsoft = "orrelsoft";
-} // namespace PageKey
+// The pages of the publisher's site that the program opens.
+enum class PublisherPage {
+    HomePage,
+    HelpWebPage,
+    DownloadWebPage,
+    Donate,
+    CoBrand,
+    FullyBranded,
+    Orrelsoft,
+};
 
-// "http://<host>/tarnholt/ssd.php?page=<key>", the key appended as it is.
-QUrl PublisherPageUrl(std::string_view pageKey);
+// The key that selects the page in the site's query string.
+constexpr std::string_view pageKey(PublisherPage page)
+{
+    switch (page) {
+    case PublisherPage::HomePage:
+        return "home-page";
+    case PublisherPage::HelpWebPage:
+        return "help-web-page";
+    case PublisherPage::DownloadWebPage:
+        return "download-web-page";
+    case PublisherPage::Donate:
+        return "donate";
+    case PublisherPage::CoBrand:
+        return "co-brand";
+    case PublisherPage::FullyBranded:
+        return "fully-branded";
+    case PublisherPage::Orrelsoft:
+        return "orrelsoft";
+    }
+    return {};
+}
+
+// "http://<host>/tarnholt/ssd.php?page=<key>".
+QUrl publisherPageUrl(PublisherPage page);
 
 // Hands the page to the user's browser and returns at once; a failure is ignored.
-void OpenPublisherPage(std::string_view pageKey);
+void openPublisherPage(PublisherPage page);
 
 // Hands any address to the browser the same way.
-void OpenAddress(const QUrl &address);
+void openAddress(const QUrl &address);
 
 } // namespace tarnholt

@@ -6,15 +6,15 @@
 namespace tarnholt {
 
 // The program's one random source, seeded from the clock at start-up.
-inline QRandomGenerator &ProgramRandom()
+inline QRandomGenerator &programRandom()
 {
     static QRandomGenerator generator;
     return generator;
 }
 
-inline void SeedProgramRandom()
+inline void seedProgramRandom()
 {
-    ProgramRandom().seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    programRandom().seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
 }
 
 } // namespace tarnholt

@@ -7,54 +7,54 @@ namespace tarnholt {
 
 namespace {
 
-bool IsBlank(QChar character)
+bool isBlank(QChar character)
 {
     return character == u' ';
 }
 
-bool IsProperEmail(const QString &address)
+bool isProperEmail(const QString &address)
 {
     return address.contains(u'@') && address.contains(u'.');
 }
 
-bool IsMissing(const QString &text, const QString &placeholder)
+bool isMissing(const QString &text, const QString &placeholder)
 {
     return text.isEmpty() || text == placeholder;
 }
 
 } // namespace
 
-QString TrimBlanks(const QString &text)
+QString trimBlanks(const QString &text)
 {
     qsizetype first = 0;
     qsizetype end = text.size();
-    while (first < end && IsBlank(text.at(first)))
+    while (first < end && isBlank(text.at(first)))
         ++first;
-    while (end > first && IsBlank(text.at(end - 1)))
+    while (end > first && isBlank(text.at(end - 1)))
         --end;
     return text.mid(first, end - first);
 }
 
-std::optional<QString> CheckReferral(const Referral &referral)
+std::optional<QString> checkReferral(const Referral &referral)
 {
     if (referral.email == referral.friendEmail)
         return QStringLiteral("Please Enter Distinct Email Addresses");
-    if (!IsProperEmail(referral.email) || !IsProperEmail(referral.friendEmail))
+    if (!isProperEmail(referral.email) || !isProperEmail(referral.friendEmail))
         return QStringLiteral("Please Enter Proper Email Address");
-    if (IsMissing(referral.name, kYourNamePlaceholder))
+    if (isMissing(referral.name, kYourNamePlaceholder))
         return QStringLiteral("Please Enter Your Name");
-    if (IsMissing(referral.email, kYourEmailPlaceholder))
+    if (isMissing(referral.email, kYourEmailPlaceholder))
         return QStringLiteral("Please Enter Your Email");
-    if (IsMissing(referral.message, kYourMessagePlaceholder))
+    if (isMissing(referral.message, kYourMessagePlaceholder))
         return QStringLiteral("Please Enter Your Message");
-    if (IsMissing(referral.friendName, kFriendNamePlaceholder))
+    if (isMissing(referral.friendName, kFriendNamePlaceholder))
         return QStringLiteral("Please Enter Your Friend's Name");
-    if (IsMissing(referral.friendEmail, kFriendEmailPlaceholder))
+    if (isMissing(referral.friendEmail, kFriendEmailPlaceholder))
         return QStringLiteral("Please Enter Your Friend's Email");
     return std::nullopt;
 }
 
-QUrl ReferralRequestUrl(const Referral &referral)
+QUrl referralRequestUrl(const Referral &referral)
 {
     // Escaped values keep a typed "&taf6=..." or "#" from rewriting the request.
     const auto parameter = [](const char *name, const QString &value) {
@@ -68,18 +68,18 @@ QUrl ReferralRequestUrl(const Referral &referral)
     address += parameter("taf3", referral.message);
     address += parameter("taf4", referral.friendName);
     address += parameter("taf5", referral.friendEmail);
-    address += parameter("taf6", ToQString(kProgramPageAddress));
+    address += parameter("taf6", toQString(kProgramPageAddress));
     return QUrl::fromEncoded(address, QUrl::StrictMode);
 }
 
-QString TextOnFocusIn(const QString &text, const QString &placeholder)
+QString textOnFocusIn(const QString &text, const QString &placeholder)
 {
-    return TrimBlanks(text) == placeholder ? QString() : text;
+    return trimBlanks(text) == placeholder ? QString() : text;
 }
 
-QString TextOnFocusOut(const QString &text, const QString &placeholder)
+QString textOnFocusOut(const QString &text, const QString &placeholder)
 {
-    return TrimBlanks(text).isEmpty() ? placeholder : text;
+    return trimBlanks(text).isEmpty() ? placeholder : text;
 }
 
 } // namespace tarnholt

@@ -19,9 +19,9 @@ inline const QString kYourMessageStartText = QStringLiteral("Your Message\r\n");
 inline const QString kEmailSpaceMessage = QStringLiteral("Email Address Cannot Contain Space");
 
 // Only blanks (code 32) go: the message's line break stays, and so does a tab.
-QString TrimBlanks(const QString &text);
+QString trimBlanks(const QString &text);
 
-// The five texts of the refer-a-friend form, each with TrimBlanks applied.
+// The five texts of the refer-a-friend form, each with trimBlanks applied.
 struct Referral {
     QString name;
     QString email;
@@ -31,15 +31,15 @@ struct Referral {
 };
 
 // The message of the first check the referral fails, or nothing when it may be sent.
-std::optional<QString> CheckReferral(const Referral &referral);
+std::optional<QString> checkReferral(const Referral &referral);
 
 // The request to the publisher's site carrying the referral. Every value is percent-encoded
 // (UTF-8, all but RFC 3986's unreserved characters), so the site receives each one as typed.
-QUrl ReferralRequestUrl(const Referral &referral);
+QUrl referralRequestUrl(const Referral &referral);
 
 // A box that shows its placeholder is emptied when it takes the focus...
-QString TextOnFocusIn(const QString &text, const QString &placeholder);
+QString textOnFocusIn(const QString &text, const QString &placeholder);
 // ...and shows it again when it loses the focus empty or blank.
-QString TextOnFocusOut(const QString &text, const QString &placeholder);
+QString textOnFocusOut(const QString &text, const QString &placeholder);
 
 } // namespace tarnholt

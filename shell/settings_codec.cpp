@@ -7,7 +7,7 @@ namespace {
 constexpr int kShift = 85;
 constexpr int kHighestCode = 255;
 
-QString Shifted(const QString &text, int shift)
+QString shifted(const QString &text, int shift)
 {
     QString result;
     result.reserve(text.size());
@@ -25,14 +25,14 @@ QString Shifted(const QString &text, int shift)
 
 } // namespace
 
-QString EncodeSetting(const QString &text)
+QString encodeSetting(const QString &text)
 {
-    return Shifted(text, kShift);
+    return shifted(text, kShift);
 }
 
-QString DecodeSetting(const QString &text)
+QString decodeSetting(const QString &text)
 {
-    return Shifted(text, -kShift);
+    return shifted(text, -kShift);
 }
 
 } // namespace tarnholt

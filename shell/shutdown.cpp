@@ -15,7 +15,7 @@ bool shuttingDown = false;
 
 } // namespace
 
-void CloseAllAndExit()
+void closeAllAndExit()
 {
     shuttingDown = true;
 
@@ -35,7 +35,7 @@ void CloseAllAndExit()
         QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
 }
 
-bool IsShuttingDown()
+bool isShuttingDown()
 {
     return shuttingDown;
 }

@@ -11,7 +11,7 @@ namespace tarnholt {
 
 namespace {
 
-QString DefaultLockFilePath()
+QString defaultLockFilePath()
 {
     QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     if (program.isEmpty())
@@ -27,7 +27,7 @@ QString DefaultLockFilePath()
 
 } // namespace
 
-SingleInstance::SingleInstance() : SingleInstance(DefaultLockFilePath()) {}
+SingleInstance::SingleInstance() : SingleInstance(defaultLockFilePath()) {}
 
 SingleInstance::SingleInstance(const QString &lockFilePath)
     : m_path(lockFilePath), m_lock(lockFilePath)

@@ -13,28 +13,28 @@
 
 namespace tarnholt {
 
-void ConfigureApplication()
+void configureApplication()
 {
     QApplication::setApplicationName(QStringLiteral("tarnholt"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orrelsoft.tarnholt"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(programIcon());
     // Windows come and go (the main and the result window hand over to each other, and to the
     // exit screen); the program ends only from the exit screen.
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-bool StartUp(SingleInstance &instance)
+bool startUp(SingleInstance &instance)
 {
     if (!instance.tryAcquire()) {
-        ShowMessage(nullptr, QStringLiteral("Application is already running"),
+        showMessage(nullptr, QStringLiteral("Application is already running"),
                     QMessageBox::Information);
-        CloseAllAndExit();
+        closeAllAndExit();
         return false;
     }
 
-    SeedProgramRandom();
-    RemindOfUpdate();
+    seedProgramRandom();
+    remindOfUpdate();
 
     // It deletes itself when closed; the exit screen takes over from there.
     auto *mainWindow = new frmMain;

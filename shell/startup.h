@@ -6,12 +6,12 @@ class SingleInstance;
 
 // The application-wide settings every run needs before its first window: names for the
 // desktop, the style and icon, and an end that comes only from the exit screen.
-void ConfigureApplication();
+void configureApplication();
 
 // Runs once, before any window shows: keeps a second copy out, seeds the random source, runs
 // the update reminder, then shows the main window. False when another copy runs: the user has
 // been told, no window was shown, and the event loop ends as soon as it starts. The lock is held
 // by instance, which must live as long as the process.
-bool StartUp(SingleInstance &instance);
+bool startUp(SingleInstance &instance);
 
 } // namespace tarnholt

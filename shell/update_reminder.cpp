@@ -15,22 +15,22 @@ namespace {
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 // The section is stored plain, the key encoded.
-QString DurationKey()
+QString durationKey()
 {
-    return QStringLiteral("Settings/") + EncodeSetting(QStringLiteral("Duration"));
+    return QStringLiteral("Settings/") + encodeSetting(QStringLiteral("Duration"));
 }
 
 // True when the date was written and the store kept it.
-bool WriteDate(QSettings &store, QDate date)
+bool writeDate(QSettings &store, QDate date)
 {
-    store.setValue(DurationKey(), EncodeSetting(date.toString(kDateFormat)));
+    store.setValue(durationKey(), encodeSetting(date.toString(kDateFormat)));
     store.sync();
     return store.status() == QSettings::NoError;
 }
 
 } // namespace
 
-void RemindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &askUser,
+void remindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &askUser,
                     const std::function<void()> &openDownloadPage)
 {
     if (!today.isValid())
@@ -41,15 +41,15 @@ void RemindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &
     if (store.status() != QSettings::NoError)
         return;
 
-    const QVariant stored = store.value(DurationKey());
+    const QVariant stored = store.value(durationKey());
     if (stored.isValid() && stored.typeId() != QMetaType::QString)
         return;
 
-    const QString storedText = DecodeSetting(stored.toString());
+    const QString storedText = decodeSetting(stored.toString());
     if (storedText.isEmpty()) {
         // A store we cannot write would otherwise count every start as the first.
         if (store.isWritable())
-            WriteDate(store, today);
+            writeDate(store, today);
         return;
     }
 
@@ -66,13 +66,13 @@ void RemindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &
         return;
 
     const bool wantsUpdate = askUser();
-    if (!WriteDate(store, today))
+    if (!writeDate(store, today))
         return;
     if (wantsUpdate)
         openDownloadPage();
 }
 
-void RemindOfUpdate()
+void remindOfUpdate()
 {
     const QString programName =
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -82,10 +82,10 @@ void RemindOfUpdate()
     QSettings store(programName, programName);
     // Only the user's own remembered date counts, never a system-wide default.
     store.setFallbacksEnabled(false);
-    RemindOfUpdate(
+    remindOfUpdate(
         store, QDate::currentDate(),
-        [] { return AskYesNo(nullptr, kUpdateQuestion, QMessageBox::Information); },
-        [] { OpenPublisherPage(PageKey::DownloadWebPage); });
+        [] { return askYesNo(nullptr, kUpdateQuestion, QMessageBox::Information); },
+        [] { openPublisherPage(PublisherPage::DownloadWebPage); });
 }
 
 } // namespace tarnholt

@@ -20,11 +20,11 @@ inline constexpr qint64 kUpdateReminderDays = 14;
 // The stored date lives in section "Settings" under the encoded key "Duration", itself encoded
 // and written as yyyy-MM-dd whatever the user's locale. Any trouble with the store or with the
 // stored text ends the reminder silently, so start-up always goes on.
-void RemindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &askUser,
+void remindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &askUser,
                     const std::function<void()> &openDownloadPage);
 
 // The per-user store named after the executable, today's date, the Yes/No question and the
 // download page.
-void RemindOfUpdate();
+void remindOfUpdate();
 
 } // namespace tarnholt

@@ -23,7 +23,7 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-            EmptyClipboard();
+            emptyClipboard();
             break;
         default:
             break;
@@ -34,21 +34,21 @@ protected:
 
 } // namespace
 
-void EmptyClipboard()
+void emptyClipboard()
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->clear(QClipboard::Clipboard);
 }
 
-void EmptyClipboardOnUse(QAbstractScrollArea *box)
+void emptyClipboardOnUse(QAbstractScrollArea *box)
 {
     QWidget *viewport = box->viewport();
     viewport->setMouseTracking(true);
     viewport->installEventFilter(new ClipboardEmptier(box));
     if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
-        QObject::connect(plain, &QPlainTextEdit::textChanged, box, &EmptyClipboard);
+        QObject::connect(plain, &QPlainTextEdit::textChanged, box, &emptyClipboard);
     else if (auto *rich = qobject_cast<QTextEdit *>(box))
-        QObject::connect(rich, &QTextEdit::textChanged, box, &EmptyClipboard);
+        QObject::connect(rich, &QTextEdit::textChanged, box, &emptyClipboard);
 }
 
 } // namespace tarnholt

@@ -6,8 +6,8 @@ namespace tarnholt {
 
 // Text shown in this box must not stay on the clipboard: any change of its text, and any
 // mouse press, release or movement over it, empties the system clipboard.
-void EmptyClipboardOnUse(QAbstractScrollArea *box);
+void emptyClipboardOnUse(QAbstractScrollArea *box);
 
-void EmptyClipboard();
+void emptyClipboard();
 
 } // namespace tarnholt

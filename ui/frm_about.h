@@ -13,6 +13,6 @@ public:
 };
 
 // Shows a new about window modally over parent and returns when it has closed.
-void ShowAbout(QWidget *parent);
+void showAbout(QWidget *parent);
 
 } // namespace tarnholt

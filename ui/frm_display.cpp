@@ -27,39 +27,39 @@ namespace tarnholt {
 
 namespace {
 
-QFont HeadingFont()
+QFont headingFont()
 {
-    return VerdanaFont(8.25, Weight::Bold, Underline::Yes);
+    return verdanaFont(8.25, Weight::Bold, Underline::Yes);
 }
-QFont ValueFont()
+QFont valueFont()
 {
-    return VerdanaFont(8.25, Weight::Bold);
+    return verdanaFont(8.25, Weight::Bold);
 }
 
-QLabel *PlaceHeading(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
+QLabel *placeHeading(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
 {
-    QLabel *label = PlaceLabel(parent, name, geometry, text, Colour::LightYellow, HeadingFont());
+    QLabel *label = placeLabel(parent, name, geometry, text, kLightYellow, headingFont());
     label->adjustSize();
     return label;
 }
 
-QLabel *PlaceValue(QWidget *parent, const char *name, const QRect &geometry, bool wraps)
+QLabel *placeValue(QWidget *parent, const char *name, const QRect &geometry, bool wraps)
 {
-    QLabel *label = PlaceLabel(parent, name, geometry, QString(), Colour::LightYellow, ValueFont());
+    QLabel *label = placeLabel(parent, name, geometry, QString(), kLightYellow, valueFont());
     label->setWordWrap(wraps);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-LinkLabel *PlacePromo(QWidget *parent, const char *name, const QRect &geometry,
-                      const QString &caption, std::string_view pageKey)
+LinkLabel *placePromo(QWidget *parent, const char *name, const QRect &geometry,
+                      const QString &caption, PublisherPage page)
 {
-    auto *link = Place<LinkLabel>(parent, name, geometry);
+    auto *link = place<LinkLabel>(parent, name, geometry);
     link->setText(caption);
-    link->setFont(VerdanaFont(8.25, Weight::Bold, Underline::Yes));
-    link->setColours(Colour::Cyan, Colour::Purple);
+    link->setFont(verdanaFont(8.25, Weight::Bold, Underline::Yes));
+    link->setColours(kCyan, kPurple);
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QObject::connect(link, &LinkLabel::clicked, link, [pageKey] { OpenPublisherPage(pageKey); });
+    QObject::connect(link, &LinkLabel::clicked, link, [page] { openPublisherPage(page); });
     return link;
 }
 
@@ -73,10 +73,10 @@ frmDisplay::frmDisplay(QWidget *mainWindow, const SignPictureList &pictures)
 {
     setObjectName(QStringLiteral("frmDisplay"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(ToQString(kWindowCaption));
-    setWindowIcon(ProgramIcon());
-    setFont(VerdanaFont(8.25));
-    BuildMenuBar(this, MenuBarKind::Result, [this] { cmdBack_Click(); });
+    setWindowTitle(toQString(kWindowCaption));
+    setWindowIcon(programIcon());
+    setFont(verdanaFont(8.25));
+    buildMenuBar(this, MenuBarKind::Result, [this] { cmdBack_Click(); });
     placeControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -85,63 +85,63 @@ void frmDisplay::placeControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(TwipsSize(8355, 6990));
-    SetBackground(client, Colour::Purple);
+    client->setFixedSize(twipsSize(8355, 6990));
+    setBackground(client, kPurple);
     setCentralWidget(client);
 
-    auto *banner = Place<LinkLabel>(client, "Label61", TwipsRect(-80, 0, 8535, 465));
+    auto *banner = place<LinkLabel>(client, "Label61", twipsRect(-80, 0, 8535, 465));
     banner->setText(kBannerCaption);
-    banner->setFont(VerdanaFont(9, Weight::Bold, Underline::Yes));
-    banner->setColours(Colour::Cyan, Colour::Purple);
+    banner->setFont(verdanaFont(9, Weight::Bold, Underline::Yes));
+    banner->setColours(kCyan, kPurple);
     banner->setAlignment(Qt::AlignCenter);
-    connect(banner, &LinkLabel::clicked, this, [] { OpenPublisherPage(PageKey::HomePage); });
+    connect(banner, &LinkLabel::clicked, this, [] { openPublisherPage(PublisherPage::HomePage); });
 
-    QGroupBox *frame1 = PlaceFrame(client, "Frame1", TwipsRect(0, 480, 8355, 6495),
-                                   QStringLiteral("Tarnholt Result"), Colour::Purple, Colour::Green,
-                                   VerdanaFont(9, Weight::Bold));
-    QGroupBox *frame2 = PlaceFrame(frame1, "Frame2", TwipsRect(60, 240, 6195, 2295), QString(),
-                                   Colour::Purple, Colour::LightYellow, ValueFont());
-    QGroupBox *frame3 = PlaceFrame(frame1, "Frame3", TwipsRect(60, 2520, 8175, 1695), QString(),
-                                   Colour::Purple, Colour::LightYellow, ValueFont());
+    QGroupBox *frame1 = placeFrame(client, "Frame1", twipsRect(0, 480, 8355, 6495),
+                                   QStringLiteral("Tarnholt Result"), kPurple, kGreen,
+                                   verdanaFont(9, Weight::Bold));
+    QGroupBox *frame2 = placeFrame(frame1, "Frame2", twipsRect(60, 240, 6195, 2295), QString(),
+                                   kPurple, kLightYellow, valueFont());
+    QGroupBox *frame3 = placeFrame(frame1, "Frame3", twipsRect(60, 2520, 8175, 1695), QString(),
+                                   kPurple, kLightYellow, valueFont());
 
-    picCelticAnimal = Place<QLabel>(frame1, "picCelticAnimal", TwipsRect(6345, 600, 1890, 1935));
+    picCelticAnimal = place<QLabel>(frame1, "picCelticAnimal", twipsRect(6345, 600, 1890, 1935));
     picCelticAnimal->setFrameShape(QFrame::Box);
     picCelticAnimal->setLineWidth(1);
     picCelticAnimal->setAlignment(Qt::AlignCenter);
-    SetTextColour(picCelticAnimal, Qt::black);
+    setTextColour(picCelticAnimal, Qt::black);
 
-    lblName = PlaceLabel(frame1, "lblName", TwipsRect(6555, 165, 1425, 270), QString(),
-                         Colour::Green, VerdanaFont(12, Weight::Bold));
+    lblName = placeLabel(frame1, "lblName", twipsRect(6555, 165, 1425, 270), QString(), kGreen,
+                         verdanaFont(12, Weight::Bold));
     lblName->setAlignment(Qt::AlignCenter);
 
-    PlaceHeading(frame2, "Label1", TwipsRect(240, 240, 2280, 195),
+    placeHeading(frame2, "Label1", twipsRect(240, 240, 2280, 195),
                  QStringLiteral("Celtic Birth Animal Sign"));
     lblCelticBirthAnimalSign =
-        PlaceValue(frame2, "lblCelticBirthAnimalSign", TwipsRect(2760, 240, 2340, 195), false);
-    PlaceHeading(frame2, "Label2", TwipsRect(240, 600, 1215, 195), QStringLiteral("Gaelic Name"));
-    lblGaelicName = PlaceValue(frame2, "lblGaelicName", TwipsRect(2760, 600, 1395, 195), false);
-    PlaceHeading(frame2, "Label3", TwipsRect(240, 960, 1065, 195), QStringLiteral("Birth stone"));
-    lblBirthstone = PlaceValue(frame2, "lblBirthstone", TwipsRect(2760, 960, 1245, 195), false);
-    PlaceHeading(frame2, "Label4", TwipsRect(240, 1320, 1695, 195),
+        placeValue(frame2, "lblCelticBirthAnimalSign", twipsRect(2760, 240, 2340, 195), false);
+    placeHeading(frame2, "Label2", twipsRect(240, 600, 1215, 195), QStringLiteral("Gaelic Name"));
+    lblGaelicName = placeValue(frame2, "lblGaelicName", twipsRect(2760, 600, 1395, 195), false);
+    placeHeading(frame2, "Label3", twipsRect(240, 960, 1065, 195), QStringLiteral("Birth stone"));
+    lblBirthstone = placeValue(frame2, "lblBirthstone", twipsRect(2760, 960, 1245, 195), false);
+    placeHeading(frame2, "Label4", twipsRect(240, 1320, 1695, 195),
                  QStringLiteral("The Ruling Planet"));
     lblRulingPlanet =
-        PlaceValue(frame2, "lblRulingPlanet", TwipsRect(2760, 1320, 1455, 195), false);
-    PlaceHeading(frame2, "Label7", TwipsRect(240, 1680, 1650, 195),
+        placeValue(frame2, "lblRulingPlanet", twipsRect(2760, 1320, 1455, 195), false);
+    placeHeading(frame2, "Label7", twipsRect(240, 1680, 1650, 195),
                  QStringLiteral("Magickal Abilties"));
     lblMagickalAbilties =
-        PlaceValue(frame2, "lblMagickalAbilties", TwipsRect(2760, 1680, 1830, 195), false);
+        placeValue(frame2, "lblMagickalAbilties", twipsRect(2760, 1680, 1830, 195), false);
 
-    PlaceHeading(frame3, "Label5", TwipsRect(120, 240, 945, 195), QStringLiteral("Keywords"));
-    lblKeywords = PlaceValue(frame3, "lblKeywords", TwipsRect(2760, 240, 5265, 435), true);
-    PlaceHeading(frame3, "Label6", TwipsRect(120, 720, 1290, 195), QStringLiteral("Compatibility"));
+    placeHeading(frame3, "Label5", twipsRect(120, 240, 945, 195), QStringLiteral("Keywords"));
+    lblKeywords = placeValue(frame3, "lblKeywords", twipsRect(2760, 240, 5265, 435), true);
+    placeHeading(frame3, "Label6", twipsRect(120, 720, 1290, 195), QStringLiteral("Compatibility"));
     lblCompatibility =
-        PlaceValue(frame3, "lblCompatibility", TwipsRect(2760, 720, 5250, 795), true);
+        placeValue(frame3, "lblCompatibility", twipsRect(2760, 720, 5250, 795), true);
 
-    PlaceHeading(frame1, "Label13", TwipsRect(120, 4200, 1680, 195),
+    placeHeading(frame1, "Label13", twipsRect(120, 4200, 1680, 195),
                  QStringLiteral("Characteristics :-"));
 
     txtCharacterstic =
-        Place<QPlainTextEdit>(frame1, "txtCharacterstic", TwipsRect(60, 4440, 8175, 1335));
+        place<QPlainTextEdit>(frame1, "txtCharacterstic", twipsRect(60, 4440, 8175, 1335));
     txtCharacterstic->setReadOnly(true);
     txtCharacterstic->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                               Qt::TextSelectableByKeyboard);
@@ -149,27 +149,27 @@ void frmDisplay::placeControls()
     txtCharacterstic->setFrameShape(QFrame::NoFrame);
     txtCharacterstic->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCharacterstic->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtCharacterstic->setFont(VerdanaFont(8.25));
+    txtCharacterstic->setFont(verdanaFont(8.25));
     txtCharacterstic->setAccessibleName(QStringLiteral("Characteristics"));
     {
         QPalette palette = txtCharacterstic->palette();
-        palette.setColor(QPalette::Base, Colour::LightCyan);
+        palette.setColor(QPalette::Base, kLightCyan);
         palette.setColor(QPalette::Text, Qt::black);
         txtCharacterstic->setPalette(palette);
     }
-    EmptyClipboardOnUse(txtCharacterstic);
+    emptyClipboardOnUse(txtCharacterstic);
 
     // Both promotional labels share one rectangle; the co-brand label lies in front.
-    PlacePromo(frame1, "lblFullBrand", TwipsRect(120, 5805, 5745, 615), kFullBrandCaption,
-               PageKey::FullyBranded);
-    LinkLabel *coBrand = PlacePromo(frame1, "lblCobrand", TwipsRect(120, 5805, 5745, 615),
-                                    kCoBrandCaption, PageKey::CoBrand);
+    placePromo(frame1, "lblFullBrand", twipsRect(120, 5805, 5745, 615), kFullBrandCaption,
+               PublisherPage::FullyBranded);
+    LinkLabel *coBrand = placePromo(frame1, "lblCobrand", twipsRect(120, 5805, 5745, 615),
+                                    kCoBrandCaption, PublisherPage::CoBrand);
     coBrand->raise();
 
-    const QFont buttonFont = VerdanaFont(8.25, Weight::Bold);
-    cmdPrint = PlaceButton(frame1, "cmdPrint", TwipsRect(6000, 5880, 1095, 375),
+    const QFont buttonFont = verdanaFont(8.25, Weight::Bold);
+    cmdPrint = placeButton(frame1, "cmdPrint", twipsRect(6000, 5880, 1095, 375),
                            QStringLiteral("&Print"), buttonFont);
-    cmdBack = PlaceButton(frame1, "cmdBack", TwipsRect(7170, 5880, 1095, 375),
+    cmdBack = placeButton(frame1, "cmdBack", twipsRect(7170, 5880, 1095, 375),
                           QStringLiteral("&Back"), buttonFont);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDisplay::cmdPrint_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
@@ -182,23 +182,23 @@ void frmDisplay::placeControls()
 void frmDisplay::PresentSign(SignId sign)
 {
     const SignRecord &record = signRecord(sign);
-    lblName->setText(ToQString(record.signName));
+    lblName->setText(toQString(record.signName));
     picCelticAnimal->setPixmap(
         m_pictures.picture(signNumber(sign), picCelticAnimal->devicePixelRatioF()));
-    picCelticAnimal->setAccessibleName(ToQString(record.signName));
+    picCelticAnimal->setAccessibleName(toQString(record.signName));
 
     const auto setOneLine = [](QLabel *label, std::string_view text) {
-        label->setText(ToQString(text));
+        label->setText(toQString(text));
         label->adjustSize();
     };
     setOneLine(lblCelticBirthAnimalSign, record.signName);
     setOneLine(lblGaelicName, record.gaelicName);
     setOneLine(lblBirthstone, record.birthstone);
     setOneLine(lblRulingPlanet, record.rulingPlanet);
-    lblKeywords->setText(ToQString(record.keywords));
-    lblCompatibility->setText(ToQString(record.compatibility));
+    lblKeywords->setText(toQString(record.keywords));
+    lblCompatibility->setText(toQString(record.compatibility));
     setOneLine(lblMagickalAbilties, record.magickalAbility);
-    txtCharacterstic->setPlainText(ToQString(record.characteristics));
+    txtCharacterstic->setPlainText(toQString(record.characteristics));
 }
 
 ReportFields frmDisplay::ShownFields() const
@@ -217,12 +217,12 @@ void frmDisplay::cmdBack_Click()
 
 void frmDisplay::cmdPrint_Click()
 {
-    ShowReport(this);
+    showReport(this);
 }
 
 void frmDisplay::closeEvent(QCloseEvent *event)
 {
-    CloseToExitScreen(event);
+    closeToExitScreen(event);
 }
 
 void frmDisplay::showEvent(QShowEvent *event)
@@ -230,7 +230,7 @@ void frmDisplay::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        CentreOnScreen(this);
+        centreOnScreen(this);
         txtCharacterstic->setFocus();
     }
 }

@@ -34,38 +34,38 @@ const QStringList kMonthNames = {
     QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
     QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
 
-void PaintEntryColours(QWidget *box)
+void paintEntryColours(QWidget *box)
 {
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, Colour::Purple);
-    palette.setColor(QPalette::Button, Colour::Purple);
-    palette.setColor(QPalette::Window, Colour::Purple);
-    palette.setColor(QPalette::Text, Colour::Cyan);
-    palette.setColor(QPalette::ButtonText, Colour::Cyan);
-    palette.setColor(QPalette::WindowText, Colour::Cyan);
+    palette.setColor(QPalette::Base, kPurple);
+    palette.setColor(QPalette::Button, kPurple);
+    palette.setColor(QPalette::Window, kPurple);
+    palette.setColor(QPalette::Text, kCyan);
+    palette.setColor(QPalette::ButtonText, kCyan);
+    palette.setColor(QPalette::WindowText, kCyan);
     box->setPalette(palette);
-    box->setFont(VerdanaFont(8.25));
+    box->setFont(verdanaFont(8.25));
 }
 
-QLineEdit *PlaceNameBox(QWidget *parent, const char *name, const QRect &geometry)
+QLineEdit *placeNameBox(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *box = Place<QLineEdit>(parent, name, geometry);
-    PaintEntryColours(box);
+    auto *box = place<QLineEdit>(parent, name, geometry);
+    paintEntryColours(box);
     // Names have no length limit; a line edit would cut a long pasted one short silently.
     box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 
-QComboBox *PlaceList(QWidget *parent, const char *name, const QRect &geometry)
+QComboBox *placeList(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *list = Place<QComboBox>(parent, name, geometry);
+    auto *list = place<QComboBox>(parent, name, geometry);
     list->setEditable(false);
-    PaintEntryColours(list);
+    paintEntryColours(list);
     return list;
 }
 
 // Keys that move the caret or the focus are not typed characters.
-bool IsTypedCharacter(const QKeyEvent *event)
+bool isTypedCharacter(const QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Tab:
@@ -79,7 +79,7 @@ bool IsTypedCharacter(const QKeyEvent *event)
 
 // Control shortcuts arrive as control characters on some platforms and as the plain letter
 // with the Control modifier on others; either way the box has been typed Ctrl+letter.
-QString TypedText(const QKeyEvent *event)
+QString typedText(const QKeyEvent *event)
 {
     const int key = event->key();
     if (event->modifiers().testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
@@ -93,10 +93,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(ToQString(kWindowCaption));
-    setWindowIcon(ProgramIcon());
-    setFont(VerdanaFont(8.25));
-    BuildMenuBar(this, MenuBarKind::Main, [this] { Command1_Click(); });
+    setWindowTitle(toQString(kWindowCaption));
+    setWindowIcon(programIcon());
+    setFont(verdanaFont(8.25));
+    buildMenuBar(this, MenuBarKind::Main, [this] { Command1_Click(); });
     placeControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Form_Load();
@@ -112,62 +112,58 @@ void frmMain::placeControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(TwipsSize(6210, 4335));
-    SetBackground(client, Colour::Purple);
+    client->setFixedSize(twipsSize(6210, 4335));
+    setBackground(client, kPurple);
     setCentralWidget(client);
 
-    auto *banner = Place<LinkLabel>(client, "Label61", TwipsRect(20, 0, 6180, 585));
+    auto *banner = place<LinkLabel>(client, "Label61", twipsRect(20, 0, 6180, 585));
     banner->setText(kBannerCaption);
-    banner->setFont(VerdanaFont(8.25, Weight::Bold, Underline::Yes));
-    banner->setColours(Qt::black, Colour::LightCyan);
+    banner->setFont(verdanaFont(8.25, Weight::Bold, Underline::Yes));
+    banner->setColours(Qt::black, kLightCyan);
     banner->setAlignment(Qt::AlignCenter);
-    connect(banner, &LinkLabel::clicked, this, [] { OpenPublisherPage(PageKey::HomePage); });
+    connect(banner, &LinkLabel::clicked, this, [] { openPublisherPage(PublisherPage::HomePage); });
 
-    QLabel *invitation = PlaceLabel(
-        client, "Label5", TwipsRect(120, 720, 6015, 615),
+    QLabel *invitation = placeLabel(
+        client, "Label5", twipsRect(120, 720, 6015, 615),
         QStringLiteral("Know your Celtic Animal Birth Sign Personality now.  Tarnholt gives you "
                        "the result based on your date if birth. Get started now!"),
-        Colour::Green, VerdanaFont(8.25, Weight::Bold));
+        kGreen, verdanaFont(8.25, Weight::Bold));
     invitation->setWordWrap(true);
     invitation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const QFont frameFont = VerdanaFont(8.25, Weight::Bold);
-    QGroupBox *frame1 = PlaceFrame(client, "Frame1", TwipsRect(20, 1440, 6180, 2055),
-                                   QStringLiteral("Please Fill In The Below Details:"),
-                                   Colour::Purple, Qt::white, frameFont);
-    QGroupBox *frame4 = PlaceFrame(frame1, "Frame4", TwipsRect(120, 240, 5895, 1400),
-                                   QStringLiteral("Your Name && Date Of Birth"), Colour::Purple,
+    const QFont frameFont = verdanaFont(8.25, Weight::Bold);
+    QGroupBox *frame1 = placeFrame(client, "Frame1", twipsRect(20, 1440, 6180, 2055),
+                                   QStringLiteral("Please Fill In The Below Details:"), kPurple,
                                    Qt::white, frameFont);
+    QGroupBox *frame4 =
+        placeFrame(frame1, "Frame4", twipsRect(120, 240, 5895, 1400),
+                   QStringLiteral("Your Name && Date Of Birth"), kPurple, Qt::white, frameFont);
 
     // Our frame captions are taller than the layout allowed for; the contents of the name
     // frame move down by the difference so that its caption stays readable.
     const auto inFrame4 = [](int left, int top, int width, int height) {
         constexpr int kCaptionClearance = 90;
-        return TwipsRect(left, top + kCaptionClearance, width, height);
+        return twipsRect(left, top + kCaptionClearance, width, height);
     };
-    const QFont captionFont = VerdanaFont(8.25);
-    QLabel *firstCaption =
-        PlaceLabel(frame4, "Label2", inFrame4(120, 120, 1065, 195), QStringLiteral("First Name:-"),
-                   Colour::LightYellow, captionFont);
-    QLabel *middleCaption =
-        PlaceLabel(frame4, "Label1", inFrame4(2055, 120, 1245, 195),
-                   QStringLiteral("Middle Name:-"), Colour::LightYellow, captionFont);
-    QLabel *lastCaption =
-        PlaceLabel(frame4, "Label3", inFrame4(3990, 120, 1050, 195), QStringLiteral("Last Name:-"),
-                   Colour::LightYellow, captionFont);
-    txtFName = PlaceNameBox(frame4, "txtFName", inFrame4(120, 360, 1815, 285));
-    txtMName = PlaceNameBox(frame4, "txtMName", inFrame4(2040, 360, 1815, 285));
-    txtlName = PlaceNameBox(frame4, "txtlName", inFrame4(3990, 360, 1815, 285));
+    const QFont captionFont = verdanaFont(8.25);
+    QLabel *firstCaption = placeLabel(frame4, "Label2", inFrame4(120, 120, 1065, 195),
+                                      QStringLiteral("First Name:-"), kLightYellow, captionFont);
+    QLabel *middleCaption = placeLabel(frame4, "Label1", inFrame4(2055, 120, 1245, 195),
+                                       QStringLiteral("Middle Name:-"), kLightYellow, captionFont);
+    QLabel *lastCaption = placeLabel(frame4, "Label3", inFrame4(3990, 120, 1050, 195),
+                                     QStringLiteral("Last Name:-"), kLightYellow, captionFont);
+    txtFName = placeNameBox(frame4, "txtFName", inFrame4(120, 360, 1815, 285));
+    txtMName = placeNameBox(frame4, "txtMName", inFrame4(2040, 360, 1815, 285));
+    txtlName = placeNameBox(frame4, "txtlName", inFrame4(3990, 360, 1815, 285));
     firstCaption->setBuddy(txtFName);
     middleCaption->setBuddy(txtMName);
     lastCaption->setBuddy(txtlName);
 
-    QLabel *dateCaption =
-        PlaceLabel(frame4, "Label4", inFrame4(120, 870, 1335, 195),
-                   QStringLiteral("Date Of Birth:- "), Colour::LightYellow, captionFont);
-    cmbDate = PlaceList(frame4, "cmbDate", inFrame4(1560, 840, 735, 315));
-    cmbMonth = PlaceList(frame4, "cmbMonth", inFrame4(2400, 840, 1335, 315));
-    cmbYear = PlaceList(frame4, "cmbYear", inFrame4(3840, 840, 855, 315));
+    QLabel *dateCaption = placeLabel(frame4, "Label4", inFrame4(120, 870, 1335, 195),
+                                     QStringLiteral("Date Of Birth:- "), kLightYellow, captionFont);
+    cmbDate = placeList(frame4, "cmbDate", inFrame4(1560, 840, 735, 315));
+    cmbMonth = placeList(frame4, "cmbMonth", inFrame4(2400, 840, 1335, 315));
+    cmbYear = placeList(frame4, "cmbYear", inFrame4(3840, 840, 855, 315));
     dateCaption->setBuddy(cmbDate);
     // On Linux a screen reader names a list after its label, not its accessible name; the
     // month and the year have no caption on screen, so they get labels that are never shown.
@@ -184,26 +180,25 @@ void frmMain::placeControls()
     txtMName->setAccessibleName(QStringLiteral("Middle Name"));
     txtlName->setAccessibleName(QStringLiteral("Last Name"));
 
-    Command1 = PlaceButton(frame1, "Command1", TwipsRect(1178, 1560, 3855, 375),
+    Command1 = placeButton(frame1, "Command1", twipsRect(1178, 1560, 3855, 375),
                            QStringLiteral("Get My Celtic &Animal Birth Sign"),
-                           VerdanaFont(8.25, Weight::Bold));
+                           verdanaFont(8.25, Weight::Bold));
     connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
 
-    auto *frame5 = Place<QFrame>(client, "Frame5", TwipsRect(20, 3480, 6180, 855));
-    SetBackground(frame5, Colour::LightCyan);
+    auto *frame5 = place<QFrame>(client, "Frame5", twipsRect(20, 3480, 6180, 855));
+    setBackground(frame5, kLightCyan);
 
-    const auto placePromo = [frame5](const char *name, const QString &caption,
-                                     std::string_view pageKey) {
-        auto *link = Place<LinkLabel>(frame5, name, TwipsRect(113, 165, 5985, 615));
+    const auto placePromo = [frame5](const char *name, const QString &caption, PublisherPage page) {
+        auto *link = place<LinkLabel>(frame5, name, twipsRect(113, 165, 5985, 615));
         link->setText(caption);
-        link->setFont(VerdanaFont(8.25, Weight::Bold, Underline::Yes));
-        link->setColours(Colour::Cyan, Colour::Purple);
+        link->setFont(verdanaFont(8.25, Weight::Bold, Underline::Yes));
+        link->setColours(kCyan, kPurple);
         link->setAlignment(Qt::AlignCenter);
-        connect(link, &LinkLabel::clicked, link, [pageKey] { OpenPublisherPage(pageKey); });
+        connect(link, &LinkLabel::clicked, link, [page] { openPublisherPage(page); });
         return link;
     };
-    lblCobrand = placePromo("lblCobrand", kCoBrandCaption, PageKey::CoBrand);
-    lblFullBrand = placePromo("lblFullBrand", kFullBrandCaption, PageKey::FullyBranded);
+    lblCobrand = placePromo("lblCobrand", kCoBrandCaption, PublisherPage::CoBrand);
+    lblFullBrand = placePromo("lblFullBrand", kFullBrandCaption, PublisherPage::FullyBranded);
 
     for (QLineEdit *box : {txtFName, txtMName, txtlName})
         box->installEventFilter(this);
@@ -248,7 +243,7 @@ void frmMain::Command1_Click()
     const ValidationOutcome outcome = validateBirthDetails(details);
     if (outcome != ValidationOutcome::Valid) {
         const ValidationMessage message = messageFor(outcome);
-        ShowMessage(this, ToQString(message.text),
+        showMessage(this, toQString(message.text),
                     message.icon == MessageIcon::Information ? QMessageBox::Information
                                                              : QMessageBox::NoIcon);
         if (message.focus == FocusAfterMessage::FirstName)
@@ -277,7 +272,7 @@ void frmMain::PickFrontPromoLabel(const std::function<int()> &throwDie)
 
 void frmMain::PickFrontPromoLabel()
 {
-    PickFrontPromoLabel([] { return ProgramRandom().bounded(1, 7); });
+    PickFrontPromoLabel([] { return programRandom().bounded(1, 7); });
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -295,7 +290,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 // the filtered character (or nothing) had been typed.
 bool frmMain::NameBox_KeyPress(QLineEdit *box, QKeyEvent *event)
 {
-    if (!IsTypedCharacter(event))
+    if (!isTypedCharacter(event))
         return false;
     // A key held with Alt is meant for a menu or a button; when none takes it, it is still
     // no character of a name.
@@ -305,7 +300,7 @@ bool frmMain::NameBox_KeyPress(QLineEdit *box, QKeyEvent *event)
     QString letIn;
     bool complain = false;
     bool changed = false;
-    for (const QChar typed : TypedText(event)) {
+    for (const QChar typed : typedText(event)) {
         const KeyFilterResult result = filterNameKey(typed.unicode());
         complain = complain || result.complain;
         changed = changed || result.code != typed.unicode();
@@ -314,7 +309,7 @@ bool frmMain::NameBox_KeyPress(QLineEdit *box, QKeyEvent *event)
             letIn += filtered;
     }
     if (complain)
-        ShowMessage(this, ToQString(kOnlyAlphabetMessage), QMessageBox::Information);
+        showMessage(this, toQString(kOnlyAlphabetMessage), QMessageBox::Information);
     if (!changed)
         return false; // the box takes the key as typed: capitals, blank, backspace, Enter
 
@@ -325,7 +320,7 @@ bool frmMain::NameBox_KeyPress(QLineEdit *box, QKeyEvent *event)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    CloseToExitScreen(event);
+    closeToExitScreen(event);
 }
 
 void frmMain::showEvent(QShowEvent *event)
@@ -333,7 +328,7 @@ void frmMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        CentreOnScreen(this);
+        centreOnScreen(this);
     }
 }
 

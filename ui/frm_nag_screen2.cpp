@@ -29,26 +29,26 @@ namespace tarnholt {
 namespace {
 
 // Typed text is black on white, whatever colour the frame gives its caption.
-void PaintBoxColours(QWidget *box)
+void paintBoxColours(QWidget *box)
 {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     box->setPalette(palette);
-    box->setFont(VerdanaFont(8.25));
+    box->setFont(verdanaFont(8.25));
 }
 
-QLineEdit *PlaceReferralBox(QWidget *frame, const char *name, const QRect &geometry,
+QLineEdit *placeReferralBox(QWidget *frame, const char *name, const QRect &geometry,
                             const QString &placeholder)
 {
-    auto *box = Place<QLineEdit>(frame, name, geometry);
-    PaintBoxColours(box);
+    auto *box = place<QLineEdit>(frame, name, geometry);
+    paintBoxColours(box);
     box->setText(placeholder);
     box->setAccessibleName(placeholder);
     return box;
 }
 
-QString BoxText(const QWidget *box)
+QString boxText(const QWidget *box)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(box))
         return line->text();
@@ -58,9 +58,9 @@ QString BoxText(const QWidget *box)
     return text;
 }
 
-void SetBoxText(QWidget *box, const QString &text)
+void setBoxText(QWidget *box, const QString &text)
 {
-    if (BoxText(box) == text)
+    if (boxText(box) == text)
         return;
     if (auto *line = qobject_cast<QLineEdit *>(box))
         line->setText(text);
@@ -68,19 +68,19 @@ void SetBoxText(QWidget *box, const QString &text)
         static_cast<QPlainTextEdit *>(box)->setPlainText(text);
 }
 
-QString PlaceholderOf(const QWidget *box)
+QString placeholderOf(const QWidget *box)
 {
     return box->property("placeholder").toString();
 }
 
 } // namespace
 
-int DrawSupportMessage()
+int drawSupportMessage()
 {
-    return static_cast<int>(ProgramRandom().bounded(4));
+    return static_cast<int>(programRandom().bounded(4));
 }
 
-frmNagScreen2::frmNagScreen2(const std::function<int()> &drawSupportMessage)
+frmNagScreen2::frmNagScreen2(const std::function<int()> &drawMessage)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
@@ -89,18 +89,18 @@ frmNagScreen2::frmNagScreen2(const std::function<int()> &drawSupportMessage)
     setAttribute(Qt::WA_DeleteOnClose);
     // It stays above everything, yet the user's keys go on where they went.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(ToQString(kWindowCaption));
-    setWindowIcon(ProgramIcon());
-    setFixedSize(TwipsSize(11115, 4725));
-    SetBackground(this, Qt::white);
-    setFont(VerdanaFont(8.25));
-    placeControls(drawSupportMessage());
+    setWindowTitle(toQString(kWindowCaption));
+    setWindowIcon(programIcon());
+    setFixedSize(twipsSize(11115, 4725));
+    setBackground(this, Qt::white);
+    setFont(verdanaFont(8.25));
+    placeControls(drawMessage());
 }
 
-void frmNagScreen2::placeControls(int supportMessage)
+void frmNagScreen2::placeControls(int messageNumber)
 {
-    auto *icon = Place<QLabel>(this, "picNagscreen2Icon", TwipsRect(360, 120, 540, 540));
-    icon->setPixmap(ProgramIcon().pixmap(icon->size(), icon->devicePixelRatioF()));
+    auto *icon = place<QLabel>(this, "picNagscreen2Icon", twipsRect(360, 120, 540, 540));
+    icon->setPixmap(programIcon().pixmap(icon->size(), icon->devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     icon->setAccessibleName(QStringLiteral("Tarnholt icon"));
 
@@ -108,47 +108,47 @@ void frmNagScreen2::placeControls(int supportMessage)
     QFont captionFont(QStringLiteral("MS Sans Serif"));
     captionFont.setStyleHint(QFont::SansSerif);
     captionFont.setPointSizeF(18);
-    QLabel *caption = PlaceLabel(this, "lblNagScreen2Caption", TwipsRect(1080, 240, 720, 435),
-                                 ToQString(kWindowCaption), Qt::black, captionFont);
+    QLabel *caption = placeLabel(this, "lblNagScreen2Caption", twipsRect(1080, 240, 720, 435),
+                                 toQString(kWindowCaption), Qt::black, captionFont);
     caption->adjustSize();
 
     QLabel *message =
-        PlaceLabel(this, "Label2", TwipsRect(120, 840, 6975, 1095), SupportMessage(supportMessage),
-                   Qt::black, VerdanaFont(9.75, Weight::Bold));
+        placeLabel(this, "Label2", twipsRect(120, 840, 6975, 1095), supportMessage(messageNumber),
+                   Qt::black, verdanaFont(9.75, Weight::Bold));
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Check1 = Place<QCheckBox>(this, "Check1", TwipsRect(30, 2040, 7185, 555));
-    Check1->setText(QStringLiteral("Click Here To Visit ") + ToQString(kSiteHost) +
+    Check1 = place<QCheckBox>(this, "Check1", twipsRect(30, 2040, 7185, 555));
+    Check1->setText(QStringLiteral("Click Here To Visit ") + toQString(kSiteHost) +
                     QStringLiteral(" Now"));
     Check1->setCursor(Qt::PointingHandCursor);
     connect(Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);
 
-    cmdClose = PlaceButton(this, "cmdClose", TwipsRect(6000, 2760, 1245, 375),
-                           QStringLiteral("E&xit"), VerdanaFont(8.25, Weight::Bold));
+    cmdClose = placeButton(this, "cmdClose", twipsRect(6000, 2760, 1245, 375),
+                           QStringLiteral("E&xit"), verdanaFont(8.25, Weight::Bold));
     connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
 
-    const QFont frameFont = VerdanaFont(9.75, Weight::Bold);
+    const QFont frameFont = verdanaFont(9.75, Weight::Bold);
     QGroupBox *referFrame =
-        PlaceFrame(this, "Frame2", TwipsRect(120, 3240, 7065, 1455),
-                   QStringLiteral("Refer A Friend"), Colour::Navy, Qt::white, frameFont);
-    txtName = PlaceReferralBox(referFrame, "txtName", TwipsRect(85, 360, 3375, 285),
+        placeFrame(this, "Frame2", twipsRect(120, 3240, 7065, 1455),
+                   QStringLiteral("Refer A Friend"), kNavy, Qt::white, frameFont);
+    txtName = placeReferralBox(referFrame, "txtName", twipsRect(85, 360, 3375, 285),
                                kYourNamePlaceholder);
-    txtEmail = PlaceReferralBox(referFrame, "txtEmail", TwipsRect(3600, 360, 3375, 285),
+    txtEmail = placeReferralBox(referFrame, "txtEmail", twipsRect(3600, 360, 3375, 285),
                                 kYourEmailPlaceholder);
-    txtFriendName = PlaceReferralBox(referFrame, "txtFriendName", TwipsRect(85, 720, 3375, 285),
+    txtFriendName = placeReferralBox(referFrame, "txtFriendName", twipsRect(85, 720, 3375, 285),
                                      kFriendNamePlaceholder);
-    txtFriendEmail = PlaceReferralBox(referFrame, "txtFriendEmail", TwipsRect(3600, 720, 3375, 285),
+    txtFriendEmail = placeReferralBox(referFrame, "txtFriendEmail", twipsRect(3600, 720, 3375, 285),
                                       kFriendEmailPlaceholder);
 
     // It lies below the frame's visible part: the form always sends its first text.
-    txtMessage = Place<QPlainTextEdit>(referFrame, "txtMessage", TwipsRect(4800, 3600, 1815, 495));
-    PaintBoxColours(txtMessage);
+    txtMessage = place<QPlainTextEdit>(referFrame, "txtMessage", twipsRect(4800, 3600, 1815, 495));
+    paintBoxColours(txtMessage);
     txtMessage->setPlainText(kYourMessageStartText);
     txtMessage->setFocusPolicy(Qt::ClickFocus);
 
-    cmdSubmit = PlaceButton(referFrame, "cmdSubmit", TwipsRect(1920, 1080, 3375, 285),
-                            QStringLiteral("Refer A Friend &Now"), VerdanaFont(8.25, Weight::Bold));
+    cmdSubmit = placeButton(referFrame, "cmdSubmit", twipsRect(1920, 1080, 3375, 285),
+                            QStringLiteral("Refer A Friend &Now"), verdanaFont(8.25, Weight::Bold));
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
 
     const std::pair<QWidget *, const QString &> placeholders[] = {
@@ -163,18 +163,18 @@ void frmNagScreen2::placeControls(int supportMessage)
     }
 
     QGroupBox *catalogueFrame =
-        PlaceFrame(this, "Frame6", TwipsRect(7320, 120, 3735, 4575),
-                   QStringLiteral("Download Orrelsoft"), Colour::Navy, Qt::white, frameFont);
-    QLabel *catalogue = PlaceLabel(catalogueFrame, "Label3", TwipsRect(120, 360, 3495, 3855),
-                                   CatalogueParagraph(), Qt::white, VerdanaFont(9));
+        placeFrame(this, "Frame6", twipsRect(7320, 120, 3735, 4575),
+                   QStringLiteral("Download Orrelsoft"), kNavy, Qt::white, frameFont);
+    QLabel *catalogue = placeLabel(catalogueFrame, "Label3", twipsRect(120, 360, 3495, 3855),
+                                   catalogueParagraph(), Qt::white, verdanaFont(9));
     catalogue->setWordWrap(true);
     catalogue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *goToHome =
-        Place<LinkLabel>(catalogueFrame, "lblGoToHome", TwipsRect(75, 4250, 3585, 210));
+        place<LinkLabel>(catalogueFrame, "lblGoToHome", twipsRect(75, 4250, 3585, 210));
     goToHome->setText(QStringLiteral("Click Here To Visit Orrelsoft"));
-    goToHome->setFont(VerdanaFont(9, Weight::Bold, Underline::Yes));
-    goToHome->setColours(Colour::Yellow);
+    goToHome->setFont(verdanaFont(9, Weight::Bold, Underline::Yes));
+    goToHome->setColours(kYellow);
     goToHome->setWordWrap(false);
     connect(goToHome, &LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
 
@@ -189,7 +189,7 @@ void frmNagScreen2::placeControls(int supportMessage)
 
 void frmNagScreen2::cmdClose_Click()
 {
-    CloseAllAndExit();
+    closeAllAndExit();
 }
 
 void frmNagScreen2::Check1_Click()
@@ -197,31 +197,31 @@ void frmNagScreen2::Check1_Click()
     if (!Check1->isChecked())
         return;
     Check1->setChecked(false);
-    OpenPublisherPage(PageKey::HomePage);
+    openPublisherPage(PublisherPage::HomePage);
 }
 
 void frmNagScreen2::lblGoToHome_Click()
 {
-    OpenPublisherPage(PageKey::Orrelsoft);
+    openPublisherPage(PublisherPage::Orrelsoft);
 }
 
 void frmNagScreen2::cmdSubmit_Click()
 {
     // Held until the next press replaces it.
-    m_referral = Referral{TrimBlanks(BoxText(txtName)), TrimBlanks(BoxText(txtEmail)),
-                          TrimBlanks(BoxText(txtMessage)), TrimBlanks(BoxText(txtFriendName)),
-                          TrimBlanks(BoxText(txtFriendEmail))};
-    if (const std::optional<QString> problem = CheckReferral(m_referral)) {
-        ShowMessage(this, *problem, QMessageBox::Critical);
+    m_referral = Referral{trimBlanks(boxText(txtName)), trimBlanks(boxText(txtEmail)),
+                          trimBlanks(boxText(txtMessage)), trimBlanks(boxText(txtFriendName)),
+                          trimBlanks(boxText(txtFriendEmail))};
+    if (const std::optional<QString> problem = checkReferral(m_referral)) {
+        showMessage(this, *problem, QMessageBox::Critical);
         return;
     }
-    OpenAddress(ReferralRequestUrl(m_referral));
+    openAddress(referralRequestUrl(m_referral));
 }
 
 bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QWidget *>(watched);
-    if (!box || PlaceholderOf(box).isEmpty())
+    if (!box || placeholderOf(box).isEmpty())
         return QWidget::eventFilter(watched, event);
 
     switch (event->type()) {
@@ -247,12 +247,12 @@ bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
 
 void frmNagScreen2::ReferralBox_GotFocus(QWidget *box)
 {
-    SetBoxText(box, TextOnFocusIn(BoxText(box), PlaceholderOf(box)));
+    setBoxText(box, textOnFocusIn(boxText(box), placeholderOf(box)));
 }
 
 void frmNagScreen2::ReferralBox_LostFocus(QWidget *box)
 {
-    SetBoxText(box, TextOnFocusOut(BoxText(box), PlaceholderOf(box)));
+    setBoxText(box, textOnFocusOut(boxText(box), placeholderOf(box)));
 }
 
 // Only a typed blank is caught; a pasted one gets through, as it always has.
@@ -260,7 +260,7 @@ bool frmNagScreen2::EmailBox_KeyPress(QWidget *box, const QKeyEvent *event)
 {
     if (event->text() != QStringLiteral(" "))
         return false;
-    ShowMessage(this, kEmailSpaceMessage, QMessageBox::Critical);
+    showMessage(this, kEmailSpaceMessage, QMessageBox::Critical);
     // The user was typing here: the keyboard comes back to this window, not just the box.
     activateWindow();
     box->setFocus();
@@ -270,9 +270,9 @@ bool frmNagScreen2::EmailBox_KeyPress(QWidget *box, const QKeyEvent *event)
 void frmNagScreen2::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    // While the program ends, CloseAllAndExit is what closes this window.
-    if (!IsShuttingDown())
-        CloseAllAndExit();
+    // While the program ends, closeAllAndExit is what closes this window.
+    if (!isShuttingDown())
+        closeAllAndExit();
 }
 
 void frmNagScreen2::showEvent(QShowEvent *event)
@@ -280,11 +280,11 @@ void frmNagScreen2::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        CentreOnScreen(this);
+        centreOnScreen(this);
     }
 }
 
-void ShowExitScreen()
+void showExitScreen()
 {
     static QPointer<frmNagScreen2> exitScreen;
     if (!exitScreen)

@@ -14,7 +14,7 @@ class QPushButton;
 namespace tarnholt {
 
 // One of the four support messages, 0 to 3 with equal odds.
-int DrawSupportMessage();
+int drawSupportMessage();
 
 // The exit screen, the last window of every run: a support message, the refer-a-friend form,
 // the catalogue's advertisement, and the one way out of the program.
@@ -22,7 +22,7 @@ class frmNagScreen2 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmNagScreen2(const std::function<int()> &drawSupportMessage = DrawSupportMessage);
+    explicit frmNagScreen2(const std::function<int()> &drawMessage = drawSupportMessage);
 
     void cmdClose_Click();
     void cmdSubmit_Click();
@@ -35,7 +35,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void placeControls(int supportMessage);
+    void placeControls(int messageNumber);
     bool EmailBox_KeyPress(QWidget *box, const QKeyEvent *event);
     void ReferralBox_GotFocus(QWidget *box);
     void ReferralBox_LostFocus(QWidget *box);
@@ -54,6 +54,6 @@ private:
 };
 
 // Shows the exit screen without making it modal, creating it on first use.
-void ShowExitScreen();
+void showExitScreen();
 
 } // namespace tarnholt

@@ -24,28 +24,26 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include <string_view>
-
 namespace tarnholt {
 
 namespace {
 
 const QString kRtfFilter = QStringLiteral("Rich Text Format (*.rtf)");
 
-LinkLabel *PlaceLink(QWidget *parent, const char *name, const QRect &geometry,
+LinkLabel *placeLink(QWidget *parent, const char *name, const QRect &geometry,
                      const QString &caption, const QColor &colour, const QFont &font,
-                     std::string_view pageKey)
+                     PublisherPage page)
 {
-    auto *link = Place<LinkLabel>(parent, name, geometry);
+    auto *link = place<LinkLabel>(parent, name, geometry);
     link->setText(caption);
     link->setFont(font);
     link->setColours(colour);
     link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QObject::connect(link, &LinkLabel::clicked, link, [pageKey] { OpenPublisherPage(pageKey); });
+    QObject::connect(link, &LinkLabel::clicked, link, [page] { openPublisherPage(page); });
     return link;
 }
 
-QFont SansSerifFont(qreal points)
+QFont sansSerifFont(qreal points)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
@@ -66,7 +64,7 @@ public:
         if (!chosen.isEmpty()) {
             const QFileInfo file(chosen.constFirst());
             if (!file.isDir() && !file.absoluteDir().exists()) {
-                ShowMessage(this,
+                showMessage(this,
                             QStringLiteral("The folder %1 does not exist.\nCheck the name and "
                                            "try again.")
                                 .arg(QDir::toNativeSeparators(file.absolutePath())),
@@ -83,36 +81,36 @@ public:
 frmSave::frmSave(frmDisplay *resultWindow)
     : QDialog(resultWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      RTB(Place<QTextEdit>(this, "RTB", TwipsRect(30, 390, 7665, 6135))),
-      cmdSave(PlaceButton(this, "cmdSave", TwipsRect(5400, 6570, 1125, 345),
-                          QStringLiteral("&Save"), SansSerifFont(8.25))),
-      cmdPrint(PlaceButton(this, "cmdPrint", TwipsRect(6555, 6570, 1125, 345),
-                           QStringLiteral("&Print"), VerdanaFont(8.25, Weight::Bold)))
+      RTB(place<QTextEdit>(this, "RTB", twipsRect(30, 390, 7665, 6135))),
+      cmdSave(placeButton(this, "cmdSave", twipsRect(5400, 6570, 1125, 345),
+                          QStringLiteral("&Save"), sansSerifFont(8.25))),
+      cmdPrint(placeButton(this, "cmdPrint", twipsRect(6555, 6570, 1125, 345),
+                           QStringLiteral("&Print"), verdanaFont(8.25, Weight::Bold)))
 {
     setObjectName(QStringLiteral("frmSave"));
-    setWindowTitle(ToQString(kWindowCaption));
-    setWindowIcon(ProgramIcon());
-    setFixedSize(TwipsSize(7725, 7590));
-    SetBackground(this, Colour::Purple);
-    setFont(VerdanaFont(8.25));
+    setWindowTitle(toQString(kWindowCaption));
+    setWindowIcon(programIcon());
+    setFixedSize(twipsSize(7725, 7590));
+    setBackground(this, kPurple);
+    setFont(verdanaFont(8.25));
     setModal(true);
 
-    const QFont linkFont = VerdanaFont(8.25, Weight::Regular, Underline::Yes);
-    LinkLabel *slogan = PlaceLink(this, "Label14", TwipsRect(1747, 0, 4230, 195),
+    const QFont linkFont = verdanaFont(8.25, Weight::Regular, Underline::Yes);
+    LinkLabel *slogan = placeLink(this, "Label14", twipsRect(1747, 0, 4230, 195),
                                   QStringLiteral("Visit the most popular online astrology forum!"),
-                                  Colour::Cyan, linkFont, PageKey::HomePage);
+                                  kCyan, linkFont, PublisherPage::HomePage);
     slogan->setWordWrap(false);
-    LinkLabel *visit = PlaceLink(this, "Label1", TwipsRect(1867, 180, 3990, 195),
-                                 QStringLiteral("Click Here To Visit ") + ToQString(kSiteHost) +
+    LinkLabel *visit = placeLink(this, "Label1", twipsRect(1867, 180, 3990, 195),
+                                 QStringLiteral("Click Here To Visit ") + toQString(kSiteHost) +
                                      QStringLiteral(" Now"),
-                                 Colour::Cyan, linkFont, PageKey::HomePage);
+                                 kCyan, linkFont, PublisherPage::HomePage);
     visit->setWordWrap(false);
-    PlaceLink(this, "Label2", TwipsRect(30, 6960, 7665, 615),
+    placeLink(this, "Label2", twipsRect(30, 6960, 7665, 615),
               QStringLiteral("Home Business Opportunity. Start your own Internet business and "
                              "make money online. Get this software fully branded for your "
                              "website. Click here for more details."),
-              Colour::PaleCyan, VerdanaFont(8.25, Weight::Bold, Underline::Yes),
-              PageKey::FullyBranded);
+              kPaleCyan, verdanaFont(8.25, Weight::Bold, Underline::Yes),
+              PublisherPage::FullyBranded);
 
     // Read-only, so that what is saved and printed is what was composed.
     RTB->setReadOnly(true);
@@ -124,13 +122,13 @@ frmSave::frmSave(frmDisplay *resultWindow)
     RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
         QPalette palette = RTB->palette();
-        palette.setColor(QPalette::Base, Colour::Parchment);
+        palette.setColor(QPalette::Base, kParchment);
         palette.setColor(QPalette::Text, Qt::black);
         RTB->setPalette(palette);
     }
     // The box resets its document's default font whenever its own font changes: set it first.
-    RTB->setFont(VerdanaFont(kReportFontPointSize));
-    EmptyClipboardOnUse(RTB);
+    RTB->setFont(verdanaFont(kReportFontPointSize));
+    emptyClipboardOnUse(RTB);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
@@ -138,19 +136,19 @@ frmSave::frmSave(frmDisplay *resultWindow)
     setTabOrder(cmdPrint, cmdSave);
 
     // Links are detected as the text goes in.
-    HookRichTextLinks(RTB, this);
-    RenderReport(*RTB->document(), ComposeReport(resultWindow->ShownFields()));
+    hookRichTextLinks(RTB, this);
+    renderReport(*RTB->document(), composeReport(resultWindow->ShownFields()));
     RTB->setFocus();
 }
 
 frmSave::~frmSave()
 {
-    UnhookRichTextLinks();
+    unhookRichTextLinks();
 }
 
 void frmSave::done(int result)
 {
-    UnhookRichTextLinks();
+    unhookRichTextLinks();
     QDialog::done(result);
 }
 
@@ -159,7 +157,7 @@ void frmSave::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        CentreOnScreen(this);
+        centreOnScreen(this);
     }
 }
 
@@ -177,16 +175,16 @@ void frmSave::cmdSave_Click()
         dialog.selectNameFilter(kRtfFilter);
         dialog.setDefaultSuffix(QStringLiteral("rtf"));
         dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        dialog.setWindowTitle(ToQString(kApplicationTitle));
+        dialog.setWindowTitle(toQString(kApplicationTitle));
         dialog.selectFile(QString());
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         path = dialog.selectedFiles().constFirst();
     }
     // A failed save is said: the user would otherwise believe the report was saved.
-    const SaveResult saved = SaveReport(*RTB->document(), path);
+    const SaveResult saved = saveReport(*RTB->document(), path);
     if (!saved.ok)
-        ShowMessage(this, SaveFailureMessage(path, saved.error), QMessageBox::Warning);
+        showMessage(this, saveFailureMessage(path, saved.error), QMessageBox::Warning);
 }
 
 void frmSave::cmdPrint_Click()
@@ -195,13 +193,13 @@ void frmSave::cmdPrint_Click()
     const QTextCursor selection = RTB->textCursor();
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    ConfigurePrintDialog(dialog, selection.hasSelection());
+    configurePrintDialog(dialog, selection.hasSelection());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PrintReport(*RTB->document(), selection, printer);
+    printReport(*RTB->document(), selection, printer);
 }
 
-void ShowReport(frmDisplay *resultWindow)
+void showReport(frmDisplay *resultWindow)
 {
     frmSave report(resultWindow);
     report.exec();

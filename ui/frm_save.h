@@ -36,6 +36,6 @@ private:
 
 // Opens the report of the sign the result window shows, modally over it, and returns when it
 // has closed.
-void ShowReport(frmDisplay *resultWindow);
+void showReport(frmDisplay *resultWindow);
 
 } // namespace tarnholt

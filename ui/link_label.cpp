@@ -16,9 +16,9 @@ LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
 
 void LinkLabel::setColours(const QColor &text, const QColor &background)
 {
-    SetTextColour(this, text);
+    setTextColour(this, text);
     if (background.isValid())
-        SetBackground(this, background);
+        setBackground(this, background);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent *event)

@@ -7,7 +7,7 @@
 
 namespace tarnholt {
 
-QFont VerdanaFont(qreal points, Weight weight, Underline underline)
+QFont verdanaFont(qreal points, Weight weight, Underline underline)
 {
     QFont font(QStringLiteral("Verdana"));
     font.setStyleHint(QFont::SansSerif);
@@ -17,7 +17,7 @@ QFont VerdanaFont(qreal points, Weight weight, Underline underline)
     return font;
 }
 
-void SetBackground(QWidget *widget, const QColor &colour)
+void setBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
@@ -25,7 +25,7 @@ void SetBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-void SetTextColour(QWidget *widget, const QColor &colour)
+void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -34,7 +34,7 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-void CentreOnScreen(QWidget *window)
+void centreOnScreen(QWidget *window)
 {
     if (const QScreen *screen = window->screen()) {
         QRect frame = window->frameGeometry();
@@ -43,38 +43,38 @@ void CentreOnScreen(QWidget *window)
     }
 }
 
-QLabel *PlaceLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+QLabel *placeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                    const QColor &colour, const QFont &font)
 {
-    auto *label = Place<QLabel>(parent, name, geometry);
+    auto *label = place<QLabel>(parent, name, geometry);
     label->setText(text);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    SetTextColour(label, colour);
+    setTextColour(label, colour);
     return label;
 }
 
-QGroupBox *PlaceFrame(QWidget *parent, const char *name, const QRect &geometry,
+QGroupBox *placeFrame(QWidget *parent, const char *name, const QRect &geometry,
                       const QString &caption, const QColor &background, const QColor &captionColour,
                       const QFont &captionFont)
 {
-    auto *frame = Place<QGroupBox>(parent, name, geometry);
+    auto *frame = place<QGroupBox>(parent, name, geometry);
     frame->setTitle(caption);
     frame->setFont(captionFont);
-    SetBackground(frame, background);
-    SetTextColour(frame, captionColour);
+    setBackground(frame, background);
+    setTextColour(frame, captionColour);
     frame->setFocusPolicy(Qt::NoFocus);
     return frame;
 }
 
-QPushButton *PlaceButton(QWidget *parent, const char *name, const QRect &geometry,
+QPushButton *placeButton(QWidget *parent, const char *name, const QRect &geometry,
                          const QString &caption, const QFont &font)
 {
-    auto *button = Place<QPushButton>(parent, name, geometry);
+    auto *button = place<QPushButton>(parent, name, geometry);
     button->setText(caption);
     button->setFont(font);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, Colour::Lavender);
+    palette.setColor(QPalette::Button, kLavender);
     palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
     button->setAutoDefault(false);

@@ -8,13 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <string_view>
-
 namespace tarnholt {
 
 namespace {
 
-QAction *AddAction(QWidget *menu, const char *name, const QString &caption)
+QAction *addNamedAction(QWidget *menu, const char *name, const QString &caption)
 {
     auto *action = new QAction(caption, menu);
     action->setObjectName(QString::fromLatin1(name));
@@ -22,23 +20,21 @@ QAction *AddAction(QWidget *menu, const char *name, const QString &caption)
     return action;
 }
 
-QAction *AddPageAction(QWidget *menu, const char *name, const QString &caption,
-                       std::string_view pageKey)
+QAction *addPageAction(QWidget *menu, const char *name, const QString &caption, PublisherPage page)
 {
-    QAction *action = AddAction(menu, name, caption);
-    QObject::connect(action, &QAction::triggered, action,
-                     [pageKey] { OpenPublisherPage(pageKey); });
+    QAction *action = addNamedAction(menu, name, caption);
+    QObject::connect(action, &QAction::triggered, action, [page] { openPublisherPage(page); });
     return action;
 }
 
-void AddSeparator(QMenu *menu, const char *name)
+void addNamedSeparator(QMenu *menu, const char *name)
 {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
 } // namespace
 
-void BuildMenuBar(QMainWindow *window, MenuBarKind kind, const std::function<void()> &fileAction)
+void buildMenuBar(QMainWindow *window, MenuBarKind kind, const std::function<void()> &fileAction)
 {
     QMenuBar *bar = window->menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
@@ -47,27 +43,27 @@ void BuildMenuBar(QMainWindow *window, MenuBarKind kind, const std::function<voi
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction *first =
-        main ? AddAction(file, "mnuAstro", QStringLiteral("Get My Celtic &Animal Birth Sign"))
-             : AddAction(file, "mnuBack", QStringLiteral("Back"));
+        main ? addNamedAction(file, "mnuAstro", QStringLiteral("Get My Celtic &Animal Birth Sign"))
+             : addNamedAction(file, "mnuBack", QStringLiteral("Back"));
     QObject::connect(first, &QAction::triggered, window, [fileAction] { fileAction(); });
-    QAction *exit = AddAction(file, "mnuExit", QStringLiteral("E&xit"));
+    QAction *exit = addNamedAction(file, "mnuExit", QStringLiteral("E&xit"));
     QObject::connect(exit, &QAction::triggered, window, &QWidget::close);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    AddPageAction(help, "mnuOnline", QStringLiteral("&Online Help"), PageKey::HelpWebPage);
-    AddPageAction(help, "mnuVisit", QStringLiteral("&Visit Us Online"), PageKey::HomePage);
-    AddSeparator(help, main ? "mnuHelp1" : "mnuSep1");
-    AddPageAction(help, "mnuUpdate", QStringLiteral("Check for Software &Update"),
-                  PageKey::DownloadWebPage);
-    AddSeparator(help, main ? "mnuHelp2" : "mnuSep2");
-    QAction *about = AddAction(help, "mnuAbout", QStringLiteral("&About Software"));
-    QObject::connect(about, &QAction::triggered, window, [window] { ShowAbout(window); });
+    addPageAction(help, "mnuOnline", QStringLiteral("&Online Help"), PublisherPage::HelpWebPage);
+    addPageAction(help, "mnuVisit", QStringLiteral("&Visit Us Online"), PublisherPage::HomePage);
+    addNamedSeparator(help, main ? "mnuHelp1" : "mnuSep1");
+    addPageAction(help, "mnuUpdate", QStringLiteral("Check for Software &Update"),
+                  PublisherPage::DownloadWebPage);
+    addNamedSeparator(help, main ? "mnuHelp2" : "mnuSep2");
+    QAction *about = addNamedAction(help, "mnuAbout", QStringLiteral("&About Software"));
+    QObject::connect(about, &QAction::triggered, window, [window] { showAbout(window); });
 
-    AddPageAction(bar, "mnuDonate", QStringLiteral("&Donate"), PageKey::Donate);
+    addPageAction(bar, "mnuDonate", QStringLiteral("&Donate"), PublisherPage::Donate);
     // Present but never available to the user.
-    QAction *makeMoney = AddPageAction(bar, "mnumakemoney", QStringLiteral("Make Money &Online"),
-                                       PageKey::FullyBranded);
+    QAction *makeMoney = addPageAction(bar, "mnumakemoney", QStringLiteral("Make Money &Online"),
+                                       PublisherPage::FullyBranded);
     makeMoney->setEnabled(false);
 }
 

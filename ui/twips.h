@@ -7,24 +7,24 @@ namespace tarnholt {
 // Layouts are kept in twips, as they were designed; 15 twips make one logical pixel.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips)
+constexpr int twipsToPixels(int twips)
 {
     // Round half away from zero so that negative positions mirror positive ones.
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
-constexpr QRect TwipsRect(int left, int top, int width, int height)
+constexpr QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                 TwipsToPixels(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
 }
 
-constexpr QSize TwipsSize(int width, int height)
+constexpr QSize twipsSize(int width, int height)
 {
-    return QSize(TwipsToPixels(width), TwipsToPixels(height));
+    return QSize(twipsToPixels(width), twipsToPixels(height));
 }
 
-static_assert(TwipsToPixels(6210) == 414 && TwipsToPixels(15) == 1 && TwipsToPixels(-80) == -5);
+static_assert(twipsToPixels(6210) == 414 && twipsToPixels(15) == 1 && twipsToPixels(-80) == -5);
 
 } // namespace tarnholt

@@ -7,10 +7,10 @@
 
 namespace tarnholt {
 
-void CloseToExitScreen(QCloseEvent *event)
+void closeToExitScreen(QCloseEvent *event)
 {
-    if (!IsShuttingDown())
-        ShowExitScreen();
+    if (!isShuttingDown())
+        showExitScreen();
     event->accept();
 }
 

@@ -98,11 +98,11 @@ void StartUpTest::dueReminderAskedBeforeMainWindowShows()
 {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const QString durationKey =
-        QStringLiteral("Settings/") + EncodeSetting(QStringLiteral("Duration"));
+        QStringLiteral("Settings/") + encodeSetting(QStringLiteral("Duration"));
     const QDate lastReminded = QDate::currentDate().addDays(-15);
     {
         QSettings store(program, program);
-        store.setValue(durationKey, EncodeSetting(lastReminded.toString(Qt::ISODate)));
+        store.setValue(durationKey, encodeSetting(lastReminded.toString(Qt::ISODate)));
     }
 
     // Answers the reminder's question with No, noting what was on screen when it came.
@@ -122,7 +122,7 @@ void StartUpTest::dueReminderAskedBeforeMainWindowShows()
 
     QTemporaryDir locks;
     SingleInstance instance(locks.filePath(QStringLiteral("tarnholt.lock")));
-    QVERIFY(StartUp(instance));
+    QVERIFY(startUp(instance));
 
     QCOMPARE(questions, 1);
     QVERIFY(!mainWindowBeforeQuestion);
@@ -135,7 +135,7 @@ void StartUpTest::dueReminderAskedBeforeMainWindowShows()
     QVERIFY(!mainWindow->parent());
     QVERIFY(QFileInfo::exists(instance.lockFilePath()));
     QSettings store(program, program);
-    QCOMPARE(DecodeSetting(store.value(durationKey).toString()),
+    QCOMPARE(decodeSetting(store.value(durationKey).toString()),
              QDate::currentDate().toString(Qt::ISODate));
 }
 
@@ -170,7 +170,7 @@ void StartUpTest::secondCopyRefusedWhileFirstRuns()
     // This process starts as the program's second copy of the same user would.
     MessageBoxAnswerer answerer;
     SingleInstance second(user.lockFilePath());
-    QVERIFY(!StartUp(second));
+    QVERIFY(!startUp(second));
 
     QCOMPARE(answerer.seen().size(), 1u);
     const MessageBoxAnswerer::Seen &seen = answerer.seen().front();
@@ -181,7 +181,7 @@ void StartUpTest::secondCopyRefusedWhileFirstRuns()
     QVERIFY(!MainWindow());
     for (const QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-    QVERIFY(IsShuttingDown());
+    QVERIFY(isShuttingDown());
 
     // The second copy's event loop ends as soon as it runs.
     LoopGuard guard;

@@ -209,7 +209,7 @@ void AssetsTest::outOfRange()
 
 void AssetsTest::programIcon()
 {
-    const QIcon icon = ProgramIcon();
+    const QIcon icon = tarnholt::programIcon();
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
     for (int size : {32, 48, 64, 128, 256})

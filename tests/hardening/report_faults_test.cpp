@@ -28,7 +28,7 @@ void Compose(QTextDocument &document)
                         QStringLiteral("Topaz"),    QStringLiteral("Sun"),
                         QStringLiteral("Prophecy"), QStringLiteral("Proud, independent"),
                         QStringLiteral("Otter"),    QStringLiteral("Long text\r\nof two lines")};
-    RenderReport(document, ComposeReport(fields));
+    renderReport(document, composeReport(fields));
 }
 
 enum class Place { FolderIsAFile, FullFileSystem, FullFileSystemNewFile };
@@ -85,13 +85,13 @@ void ReportFaultsTest::failedSaveKeepsTheOldFile()
 
     QTextDocument document;
     Compose(document);
-    const SaveResult result = SaveReport(document, path);
+    const SaveResult result = saveReport(document, path);
 
     QVERIFY(!result.ok);
     QVERIFY2(!result.error.isEmpty(), "the user is told why");
     QCOMPARE(ReadAll(oldPath), oldReport);
     QCOMPARE(FilesIn(folder), entriesBefore);
-    const QString message = SaveFailureMessage(path, result.error);
+    const QString message = saveFailureMessage(path, result.error);
     QVERIFY(message.contains(path));
     QVERIFY(message.contains(result.error));
 }
@@ -142,7 +142,7 @@ void ReportFaultsTest::failingPrinterNeitherCrashesNorHangs()
     const MessageBoxAnswerer answerer;
     QElapsedTimer timer;
     timer.start();
-    PrintReport(document, selection, device);
+    printReport(document, selection, device);
 
     QVERIFY2(timer.elapsed() < 10000, "printing gives up at once");
     QCOMPARE(document.toPlainText(), textBefore);

@@ -135,8 +135,8 @@ void StartUpFaultsTest::startsQuietly()
     case Fault::ReadOnlySettingsReminderDue: {
         {
             QSettings store(settingsFile, QSettings::IniFormat);
-            store.setValue(QStringLiteral("Settings/") + EncodeSetting(QStringLiteral("Duration")),
-                           EncodeSetting(QDate::currentDate().addDays(-30).toString(Qt::ISODate)));
+            store.setValue(QStringLiteral("Settings/") + encodeSetting(QStringLiteral("Duration")),
+                           encodeSetting(QDate::currentDate().addDays(-30).toString(Qt::ISODate)));
         }
         readOnly.emplace(settingsFile);
         if (!readOnly->isReadOnly())
@@ -163,7 +163,7 @@ void StartUpFaultsTest::startsQuietly()
 
     const MessageBoxAnswerer answerer;
     SingleInstance instance;
-    QVERIFY(StartUp(instance));
+    QVERIFY(startUp(instance));
 
     const frmMain *const mainWindow = MainWindow();
     QVERIFY(mainWindow);

@@ -28,7 +28,7 @@ namespace {
 
 void RenderSign(QTextDocument &document, SignId sign)
 {
-    RenderReport(document, ComposeReport(FieldsOf(sign)));
+    renderReport(document, composeReport(FieldsOf(sign)));
 }
 
 // The words of a PDF's text, pages separated by "<page>".
@@ -106,10 +106,10 @@ void ReportOutputTest::savesANewFile()
     QTemporaryDir folder;
     const QString path = folder.filePath("stag.rtf");
 
-    const SaveResult result = SaveReport(document, path);
+    const SaveResult result = saveReport(document, path);
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(result.error.isEmpty());
-    QCOMPARE(ReadAll(path), WriteRtf(document));
+    QCOMPARE(ReadAll(path), writeRtf(document));
     QCOMPARE(FilesIn(folder.path()), QStringList{"stag.rtf"});
 }
 
@@ -121,9 +121,9 @@ void ReportOutputTest::overwriteLeavesOneCompleteFile()
 
     QTextDocument document;
     RenderSign(document, SignId::Wren);
-    const SaveResult result = SaveReport(document, path);
+    const SaveResult result = saveReport(document, path);
     QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(ReadAll(path), WriteRtf(document));
+    QCOMPARE(ReadAll(path), writeRtf(document));
     QCOMPARE(FilesIn(folder.path()), QStringList{"report.rtf"});
 }
 
@@ -145,17 +145,17 @@ void ReportOutputTest::failedSaveLeavesTheOldFile()
     // Past the limit, yet within QFileDevice's 16 KiB write buffer: a buffered write would
     // succeed and only fail at commit(), which Qt 6.4 then commits anyway.
     QTextDocument document;
-    RenderReport(document, ComposeReport({"Stag", "", "", "", "", "", "", QString(8000, 'z')}));
+    renderReport(document, composeReport({"Stag", "", "", "", "", "", "", QString(8000, 'z')}));
 
     SaveResult result;
     QString path = oldPath;
     if (missingFolder) {
         path = folder.filePath("missing/report.rtf");
-        result = SaveReport(document, path);
+        result = saveReport(document, path);
     } else {
         FileSizeLimit limit(4096);
         QVERIFY(limit.isSet());
-        result = SaveReport(document, path);
+        result = saveReport(document, path);
     }
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
@@ -167,7 +167,7 @@ void ReportOutputTest::failedSaveLeavesTheOldFile()
 void ReportOutputTest::failureMessageNamesPathAndReason()
 {
     const QString path = QDir(m_folder.path()).filePath("no/such/report.rtf");
-    const QString message = SaveFailureMessage(path, "No such file or directory");
+    const QString message = saveFailureMessage(path, "No such file or directory");
     QVERIFY(message.contains(QDir::toNativeSeparators(path)));
     QVERIFY(message.contains("No such file or directory"));
 }
@@ -197,12 +197,12 @@ void ReportOutputTest::printsWithoutPageNumbers()
     const SignRecord &r = signRecord(SignId::Stag);
     QString characteristics;
     for (int i = 0; i < characteristicsRepeat; ++i)
-        characteristics += ToQString(r.characteristics) + ' ';
+        characteristics += toQString(r.characteristics) + ' ';
     QTextDocument document;
-    RenderReport(document,
-                 ComposeReport({"Stag", "Damh", "Crystal", "The Sun", "Intuitive", "Truthfulness",
+    renderReport(document,
+                 composeReport({"Stag", "Damh", "Crystal", "The Sun", "Intuitive", "Truthfulness",
                                 "Compatible", characteristics.trimmed()}));
-    const QByteArray before = WriteRtf(document);
+    const QByteArray before = writeRtf(document);
 
     QTextCursor selection(&document);
     QString expected = document.toPlainText();
@@ -219,7 +219,7 @@ void ReportOutputTest::printsWithoutPageNumbers()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    PrintReport(document, selection, printer);
+    printReport(document, selection, printer);
 
     QStringList words = PdfWords(pdf);
     const int pages = int(words.count("<page>")) + 1;
@@ -227,7 +227,7 @@ void ReportOutputTest::printsWithoutPageNumbers()
     QCOMPARE(words, Words(expected)); // nothing added: no page number, header or footer
     QCOMPARE(pages > 1, characteristicsRepeat > 1);
     QCOMPARE(ShowsDarkRed(pdf, folder.path()), darkRed);
-    QCOMPARE(WriteRtf(document), before);
+    QCOMPARE(writeRtf(document), before);
 }
 
 void ReportOutputTest::printDialogSettings_data()
@@ -243,7 +243,7 @@ void ReportOutputTest::printDialogSettings()
     QPrinter printer;
     QPrintDialog dialog(&printer);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, !hasSelection); // a stale choice
-    ConfigurePrintDialog(dialog, hasSelection);
+    configurePrintDialog(dialog, hasSelection);
 
     QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintPageRange));
     QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintCurrentPage));

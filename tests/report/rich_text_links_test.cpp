@@ -17,7 +17,7 @@ using namespace tarnholt;
 
 namespace {
 
-const QString kSite = ToQString(kSiteAddress);
+const QString kSite = toQString(kSiteAddress);
 
 enum class Gesture { LeftPress, LeftClick, RightPress, MiddlePress, Release, Move };
 
@@ -56,15 +56,15 @@ void RichTextLinksTest::init()
     m_box->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
     // Hooked before the text goes in, as the report window does.
-    HookRichTextLinks(m_box.get(), m_box.get());
-    RenderReport(*m_box->document(),
-                 ComposeReport({"Stag", "Damh", "Crystal", "The Sun", "Intuitive", "Truthfulness",
+    hookRichTextLinks(m_box.get(), m_box.get());
+    renderReport(*m_box->document(),
+                 composeReport({"Stag", "Damh", "Crystal", "The Sun", "Intuitive", "Truthfulness",
                                 "see www.example.org/a, or mailto:me@a.org.", "Characteristics"}));
 }
 
 void RichTextLinksTest::cleanup()
 {
-    UnhookRichTextLinks();
+    unhookRichTextLinks();
     m_box.reset();
     m_browser.reset();
 }
@@ -206,27 +206,27 @@ void RichTextLinksTest::pointingHandOverLinks()
 
     // Unhooking over a link gives the usual pointer back.
     QTest::mouseMove(viewport, pointAt(kSite));
-    UnhookRichTextLinks();
+    unhookRichTextLinks();
     QCOMPARE(viewport->cursor().shape(), usual);
 }
 
 void RichTextLinksTest::unhookRemovesTheLinks()
 {
     const QPoint header = pointAt(kSite);
-    UnhookRichTextLinks();
-    UnhookRichTextLinks(); // a second removal does nothing
+    unhookRichTextLinks();
+    unhookRichTextLinks(); // a second removal does nothing
 
     QVERIFY(m_box->anchorAt(header).isEmpty());
     QTest::mousePress(m_box->viewport(), Qt::LeftButton, {}, header);
     QVERIFY(m_browser->addresses().isEmpty());
 
     // Hooked again, the same box has its links back.
-    HookRichTextLinks(m_box.get(), m_box.get());
+    hookRichTextLinks(m_box.get(), m_box.get());
     QCOMPARE(m_box->anchorAt(header), kSite);
 
     // A box destroyed while hooked is forgotten safely.
     m_box.reset();
-    UnhookRichTextLinks();
+    unhookRichTextLinks();
 }
 
 QTEST_MAIN(RichTextLinksTest)

@@ -42,7 +42,7 @@ std::vector<Report> AllReports()
     std::vector<Report> reports;
     for (int n = 1; n <= kSignCount; ++n) {
         const auto sign = static_cast<SignId>(n);
-        reports.push_back({ToQString(signRecord(sign).signName), FieldsOf(sign)});
+        reports.push_back({toQString(signRecord(sign).signName), FieldsOf(sign)});
     }
     for (const auto &[name, fields] : kAwkwardReports)
         reports.push_back({QString::fromLatin1(name), fields});
@@ -54,9 +54,9 @@ std::vector<Report> AllReports()
 std::vector<RtfRun> ExpectedRuns(const ReportFields &fields)
 {
     std::vector<RtfRun> runs;
-    for (const ReportRun &run : ComposeReport(fields)) {
+    for (const ReportRun &run : composeReport(fields)) {
         RtfRun expected{QString(run.text).replace("\r\n", "\n"), run.bold,
-                        ReportColourValue(run.colour), 20};
+                        reportColourValue(run.colour), 20};
         if (!runs.empty() && runs.back().bold == expected.bold &&
             runs.back().colour == expected.colour)
             runs.back().text += expected.text;
@@ -75,8 +75,8 @@ QString TextOf(const QTextDocument &document)
 
 QByteArray ReportRtf(const ReportFields &fields, QTextDocument &document)
 {
-    RenderReport(document, ComposeReport(fields));
-    return WriteRtf(document);
+    renderReport(document, composeReport(fields));
+    return writeRtf(document);
 }
 
 QString Describe(const std::vector<RtfRun> &runs)
@@ -182,9 +182,9 @@ void RtfTest::characters()
     QFETCH(QString, readBack);
 
     QTextDocument document;
-    RenderReport(document, {});
+    renderReport(document, {});
     QTextCursor(&document).insertText(text);
-    const QByteArray rtf = WriteRtf(document);
+    const QByteArray rtf = writeRtf(document);
     QVERIFY2(rtf.contains(written), rtf.constData());
     for (const char byte : rtf)
         QVERIFY(byte > 0);
@@ -215,7 +215,7 @@ void RtfTest::fontSizeInHalfPoints()
     font.setPointSizeF(points);
     document.setDefaultFont(font);
     QTextCursor(&document).insertText("x");
-    const RtfDocument read = ReadRtf(WriteRtf(document));
+    const RtfDocument read = ReadRtf(writeRtf(document));
     QCOMPARE(read.runs.size(), std::size_t(1));
     QCOMPARE(read.runs[0].halfPoints, halfPoints);
 }
@@ -225,7 +225,7 @@ void RtfTest::boldAndColoursOnlyWhereSet()
     // Another colour joins the table after the two fixed ones; underline and links are
     // not written and do not disturb the runs.
     QTextDocument document;
-    RenderReport(document, {{"plain ", false, ReportColour::Default},
+    renderReport(document, {{"plain ", false, ReportColour::Default},
                             {"bold", true, ReportColour::Default},
                             {" red", false, ReportColour::DarkRed}});
     QTextCursor cursor(&document);
@@ -237,7 +237,7 @@ void RtfTest::boldAndColoursOnlyWhereSet()
     blue.setAnchorHref("http://a.com");
     cursor.insertText(" blue", blue);
 
-    const QByteArray rtf = WriteRtf(document);
+    const QByteArray rtf = writeRtf(document);
     QVERIFY(rtf.contains("\\red0\\green0\\blue0;\\red0\\green0\\blue255;}"));
     QVERIFY(!rtf.contains("\\ul"));
     const RtfDocument read = ReadRtf(rtf);
@@ -326,7 +326,7 @@ void RtfTest::unrtfShowsBoldAndDarkRed()
     QVERIFY(RunTool(unrtf, {"--html", file.fileName()}, &html));
 
     QStringList labels;
-    for (const ReportRun &run : ComposeReport(FieldsOf(SignId::Stag))) {
+    for (const ReportRun &run : composeReport(FieldsOf(SignId::Stag))) {
         if (run.bold)
             labels << run.text;
     }

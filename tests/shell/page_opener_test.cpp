@@ -3,9 +3,9 @@
 
 #include <QtTest>
 
-#include <string_view>
-
 using namespace tarnholt;
+
+Q_DECLARE_METATYPE(PublisherPage)
 
 class PageOpenerTest : public QObject {
     Q_OBJECT
@@ -17,36 +17,32 @@ private slots:
 
 void PageOpenerTest::eachCallOpensItsOneAddress_data()
 {
-    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<PublisherPage>("page");
     QTest::addColumn<QByteArray>("address");
 
-    const auto row = [](std::string_view key, const char *address) {
-        QTest::newRow(key.data()) << QByteArray(key.data(), qsizetype(key.size()))
-                                  << QByteArray(address);
-    };
-    row(PageKey::HomePage, "http://www.orrelsoft.com/tarnholt/ssd.php?page=home-page");
-    row(PageKey::HelpWebPage, "http://www.orrelsoft.com/tarnholt/ssd.php?page=help-web-page");
-    row(PageKey::DownloadWebPage,
-        "http://www.orrelsoft.com/tarnholt/ssd.php?page=download-web-page");
-    row(PageKey::Donate, "http://www.orrelsoft.com/tarnholt/ssd.php?page=donate");
-    row(PageKey::CoBrand, "http://www.orrelsoft.com/tarnholt/ssd.php?page=co-brand");
-    row(PageKey::FullyBranded, "http://www.orrelsoft.com/tarnholt/ssd.php?page=fully-branded");
-    row(PageKey::Orrelsoft, "http://www.orrelsoft.com/tarnholt/ssd.php?page=orrelsoft");
+    const QByteArray site = "http://www.orrelsoft.com/tarnholt/ssd.php?page=";
+    QTest::newRow("home page") << PublisherPage::HomePage << site + "home-page";
+    QTest::newRow("help") << PublisherPage::HelpWebPage << site + "help-web-page";
+    QTest::newRow("download") << PublisherPage::DownloadWebPage << site + "download-web-page";
+    QTest::newRow("donate") << PublisherPage::Donate << site + "donate";
+    QTest::newRow("co-brand") << PublisherPage::CoBrand << site + "co-brand";
+    QTest::newRow("fully branded") << PublisherPage::FullyBranded << site + "fully-branded";
+    QTest::newRow("orrelsoft") << PublisherPage::Orrelsoft << site + "orrelsoft";
 }
 
 void PageOpenerTest::eachCallOpensItsOneAddress()
 {
-    QFETCH(QByteArray, key);
+    QFETCH(PublisherPage, page);
     QFETCH(QByteArray, address);
 
     UrlCatcher browser;
-    const std::string_view pageKey(key.constData(), std::size_t(key.size()));
-    OpenPublisherPage(pageKey);
+    openPublisherPage(page);
     QCOMPARE(browser.opened.size(), 1);
-    OpenPublisherPage(pageKey);
+    openPublisherPage(page);
     QCOMPARE(browser.opened.size(), 2);
     for (const QUrl &opened : std::as_const(browser.opened))
         QCOMPARE(opened.toEncoded(), address);
+    QCOMPARE(publisherPageUrl(page).toEncoded(), address);
 }
 
 QTEST_MAIN(PageOpenerTest)

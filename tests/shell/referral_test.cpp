@@ -94,13 +94,13 @@ void ReferralTest::checks()
     QFETCH(Referral, referral);
     QFETCH(QString, message);
 
-    QCOMPARE(CheckReferral(referral).value_or(QString()), message);
+    QCOMPARE(checkReferral(referral).value_or(QString()), message);
 }
 
 void ReferralTest::requestAddress()
 {
     UrlCatcher browser;
-    OpenAddress(ReferralRequestUrl(Complete()));
+    openAddress(referralRequestUrl(Complete()));
 
     QCOMPARE(browser.opened.size(), 1);
     QCOMPARE(
@@ -132,7 +132,7 @@ void ReferralTest::typedValuesArriveIntact()
     const Referral referral{typed, typed + QStringLiteral("@a.b"), typed + QStringLiteral("\r\n"),
                             QStringLiteral("<") + typed, typed + QStringLiteral("@c.d")};
     UrlCatcher browser;
-    OpenAddress(ReferralRequestUrl(referral));
+    openAddress(referralRequestUrl(referral));
 
     QCOMPARE(browser.opened.size(), 1);
     const QUrl url = browser.opened.first();
@@ -184,8 +184,8 @@ void ReferralTest::placeholders()
     QFETCH(QString, onFocusIn);
     QFETCH(QString, onFocusOut);
 
-    QCOMPARE(TextOnFocusIn(text, placeholder), onFocusIn);
-    QCOMPARE(TextOnFocusOut(text, placeholder), onFocusOut);
+    QCOMPARE(textOnFocusIn(text, placeholder), onFocusIn);
+    QCOMPARE(textOnFocusOut(text, placeholder), onFocusOut);
 }
 
 void ReferralTest::catalogueParagraphFitsItsLabel()
@@ -196,7 +196,7 @@ void ReferralTest::catalogueParagraphFitsItsLabel()
     const QRect label(0, 0, 233, 257);
     const QRect needed =
         QFontMetrics(font).boundingRect(QRect(0, 0, label.width() * 9 / 10, 10 * label.height()),
-                                        Qt::TextWordWrap, CatalogueParagraph());
+                                        Qt::TextWordWrap, catalogueParagraph());
     qInfo() << "catalogue paragraph needs" << needed.size() << "in" << QFontInfo(font).family();
     QVERIFY(needed.height() <= label.height());
 }

@@ -20,7 +20,7 @@ namespace {
 
 const QDate kToday(2024, 3, 10);
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-const QString kEncodedKey = EncodeSetting(QStringLiteral("Duration"));
+const QString kEncodedKey = encodeSetting(QStringLiteral("Duration"));
 
 QString Codes(int first, int last)
 {
@@ -50,13 +50,13 @@ QString StoredRawValue(const QString &path, const QString &key)
 
 QString StoredDate(const QString &path)
 {
-    return DecodeSetting(StoredRawValue(path, kEncodedKey));
+    return decodeSetting(StoredRawValue(path, kEncodedKey));
 }
 
 void Seed(const QString &path, const QString &storedDate)
 {
     QSettings seed(path, QSettings::IniFormat);
-    seed.setValue(QStringLiteral("Settings/") + kEncodedKey, EncodeSetting(storedDate));
+    seed.setValue(QStringLiteral("Settings/") + kEncodedKey, encodeSetting(storedDate));
     seed.sync();
     QCOMPARE(seed.status(), QSettings::NoError);
 }
@@ -103,11 +103,11 @@ void SettingsTest::codecRoundTrip()
 {
     QFETCH(QString, text);
 
-    const QString encoded = EncodeSetting(text);
+    const QString encoded = encodeSetting(text);
     QCOMPARE(encoded.size(), text.size());
     for (qsizetype i = 0; i < text.size(); ++i)
         QCOMPARE(encoded.at(i).unicode(), text.at(i).unicode() + 85);
-    QCOMPARE(DecodeSetting(encoded), text);
+    QCOMPARE(decodeSetting(encoded), text);
 }
 
 void SettingsTest::codecDrops_data()
@@ -134,7 +134,7 @@ void SettingsTest::codecDrops()
     QFETCH(QString, input);
     QFETCH(QString, output);
 
-    QCOMPARE(encode ? EncodeSetting(input) : DecodeSetting(input), output);
+    QCOMPARE(encode ? encodeSetting(input) : decodeSetting(input), output);
 }
 
 void SettingsTest::storeKeepsEncodedTextExactly()
@@ -225,7 +225,7 @@ void SettingsTest::reminder()
     int pagesOpened = 0;
     {
         QSettings store(path, QSettings::IniFormat);
-        RemindOfUpdate(
+        remindOfUpdate(
             store, kToday,
             [&] {
                 ++questions;
@@ -275,7 +275,7 @@ void SettingsTest::reminderWithTheUsersStore()
     std::optional<MessageBoxAnswerer::Seen> seen;
     {
         MessageBoxAnswerer answerer(answer);
-        RemindOfUpdate();
+        remindOfUpdate();
         if (!answerer.seen().empty())
             seen = answerer.seen().front();
     }
@@ -294,7 +294,7 @@ void SettingsTest::reminderWithTheUsersStore()
     QCOMPARE(seen->icon, QMessageBox::Information);
     QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
     const QList<QUrl> expected = answer == QMessageBox::Yes
-                                     ? QList{PublisherPageUrl(PageKey::DownloadWebPage)}
+                                     ? QList{publisherPageUrl(PublisherPage::DownloadWebPage)}
                                      : QList<QUrl>{};
     QCOMPARE(browser.opened, expected);
 }

@@ -27,7 +27,7 @@ protected:
     void closeEvent(QCloseEvent *event) override
     {
         m_closed.append(objectName());
-        if (m_showsExitScreen && !IsShuttingDown())
+        if (m_showsExitScreen && !isShuttingDown())
             ++exitScreensShown;
         event->accept();
     }
@@ -37,7 +37,7 @@ private:
     bool m_showsExitScreen;
 };
 
-// Ends a loop that CloseAllAndExit failed to end, so the failure shows instead of a hang.
+// Ends a loop that closeAllAndExit failed to end, so the failure shows instead of a hang.
 class LoopGuard {
 public:
     LoopGuard()
@@ -82,13 +82,13 @@ void ShutdownTest::closesEveryLoadedWindowAndEndsTheLoop()
         std::make_unique<Window>(QStringLiteral("frmNagScreen2"), closed, false);
     exitScreen->show();
     QVERIFY(QTest::qWaitForWindowExposed(exitScreen.get()));
-    QVERIFY(!IsShuttingDown());
+    QVERIFY(!isShuttingDown());
 
     LoopGuard guard;
-    QTimer::singleShot(0, exitScreen.get(), [] { CloseAllAndExit(); });
+    QTimer::singleShot(0, exitScreen.get(), [] { closeAllAndExit(); });
     QCOMPARE(QCoreApplication::exec(), 0);
 
-    QVERIFY(IsShuttingDown());
+    QVERIFY(isShuttingDown());
     closed.sort();
     QCOMPARE(closed, (QStringList{QStringLiteral("frmAbout"), QStringLiteral("frmDisplay"),
                                   QStringLiteral("frmMain"), QStringLiteral("frmNagScreen2")}));
@@ -101,7 +101,7 @@ void ShutdownTest::closesEveryLoadedWindowAndEndsTheLoop()
 
 void ShutdownTest::endsTheLoopWhenCalledBeforeItRuns()
 {
-    CloseAllAndExit();
+    closeAllAndExit();
 
     LoopGuard guard;
     QCOMPARE(QCoreApplication::exec(), 0);

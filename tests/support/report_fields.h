@@ -7,10 +7,10 @@
 // The texts a result window shows for a sign, straight from the catalogue.
 inline tarnholt::ReportFields FieldsOf(tarnholt::SignId sign)
 {
-    using tarnholt::ToQString;
+    using tarnholt::toQString;
     const tarnholt::SignRecord &record = tarnholt::signRecord(sign);
-    return {ToQString(record.signName),        ToQString(record.gaelicName),
-            ToQString(record.birthstone),      ToQString(record.rulingPlanet),
-            ToQString(record.magickalAbility), ToQString(record.keywords),
-            ToQString(record.compatibility),   ToQString(record.characteristics)};
+    return {toQString(record.signName),        toQString(record.gaelicName),
+            toQString(record.birthstone),      toQString(record.rulingPlanet),
+            toQString(record.magickalAbility), toQString(record.keywords),
+            toQString(record.compatibility),   toQString(record.characteristics)};
 }

@@ -293,7 +293,7 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
     // back to the first name.
     QTest::keyClick(main, Qt::Key_A, Qt::AltModifier);
     const QString firstNameMissing =
-        ToQString(messageFor(ValidationOutcome::FirstNameMissing).text);
+        toQString(messageFor(ValidationOutcome::FirstNameMissing).text);
     QTRY_COMPARE(answerer.seen(), QStringList{firstNameMissing});
     QTRY_VERIFY(!QApplication::activeModalWidget());
     activate(m_main.get());
@@ -315,7 +315,7 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
 
     QPointer<QWidget> result = ResultWindow();
     const SignRecord &expected = signRecord(determineSign(14, 4).value());
-    QCOMPARE(Child<QLabel>(result, "lblName")->text(), ToQString(expected.signName));
+    QCOMPARE(Child<QLabel>(result, "lblName")->text(), toQString(expected.signName));
     activate(result);
     QVERIFY(result->isAncestorOf(QApplication::focusWidget()));
 

@@ -170,7 +170,7 @@ void ExitPathTest::closingLeadsToTheExitScreen()
     QVERIFY(exitScreen);
     QVERIFY(exitScreen->isVisible());
     QVERIFY(!exitScreen->isModal());
-    QVERIFY(!IsShuttingDown());
+    QVERIFY(!isShuttingDown());
 
     // The closed window is unloaded; the hidden main window behind a closed result window
     // stays, with the user's input.
@@ -188,7 +188,7 @@ void ExitPathTest::closingLeadsToTheExitScreen()
     }
 
     // Only one exit screen, however often it is asked for.
-    ShowExitScreen();
+    showExitScreen();
     int exitScreens = 0;
     for (const QWidget *window : QApplication::topLevelWidgets())
         exitScreens += window->objectName() == QStringLiteral("frmNagScreen2") ? 1 : 0;
@@ -232,7 +232,7 @@ void ExitPathTest::endsFromTheExitScreen()
     });
     QCOMPARE(QCoreApplication::exec(), 0);
 
-    QVERIFY(IsShuttingDown());
+    QVERIFY(isShuttingDown());
     QCOMPARE(showings.count, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(exitScreenAlive.isNull());
@@ -262,7 +262,7 @@ void ExitPathTest::windowsClosedWhileEndingBringNoExitScreen()
     QVERIFY(openWindow(shown));
     ExitScreenShowings showings;
     LoopGuard guard;
-    QTimer::singleShot(0, [] { CloseAllAndExit(); });
+    QTimer::singleShot(0, [] { closeAllAndExit(); });
     QCOMPARE(QCoreApplication::exec(), 0);
 
     QCOMPARE(showings.count, 0);

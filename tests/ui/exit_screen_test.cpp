@@ -181,7 +181,7 @@ void ExitScreenTest::windowAsTabled()
     QVERIFY(!Child<QLabel>(screen, "picNagscreen2Icon")->pixmap().isNull());
     QCOMPARE(Child<QLabel>(screen, "lblNagScreen2Caption")->text(),
              QStringLiteral("Tarnholt v1.15"));
-    QCOMPARE(screen->size(), TwipsSize(11115, 4725));
+    QCOMPARE(screen->size(), twipsSize(11115, 4725));
     QCOMPARE(screen->minimumSize(), screen->maximumSize());
     QVERIFY(screen->autoFillBackground());
     QCOMPARE(screen->palette().color(QPalette::Window), QColor(Qt::white));
@@ -202,7 +202,7 @@ void ExitScreenTest::windowAsTabled()
     QCOMPARE(referFrame->palette().color(QPalette::Window), QColor(0, 0, 128));
     auto *catalogueFrame = Child<QGroupBox>(screen, "Frame6");
     QCOMPARE(catalogueFrame->title(), QStringLiteral("Download Orrelsoft"));
-    QCOMPARE(Child<QLabel>(catalogueFrame, "Label3")->text(), CatalogueParagraph());
+    QCOMPARE(Child<QLabel>(catalogueFrame, "Label3")->text(), catalogueParagraph());
     auto *goToHome = Child<LinkLabel>(catalogueFrame, "lblGoToHome");
     QCOMPARE(goToHome->text(), QStringLiteral("Click Here To Visit Orrelsoft"));
     QCOMPARE(goToHome->palette().color(QPalette::WindowText), QColor(255, 255, 0));
@@ -255,7 +255,7 @@ void ExitScreenTest::supportMessageFollowsTheDrawAndFits()
 
     openScreen(drawn);
     auto *label = Child<QLabel>(m_screen.get(), "Label2");
-    QCOMPARE(label->text(), SupportMessage(drawn));
+    QCOMPARE(label->text(), supportMessage(drawn));
     QVERIFY(label->wordWrap());
     qInfo() << "needs" << label->heightForWidth(label->width()) << "of" << label->height()
             << "pixels in" << label->fontInfo().family();
@@ -266,7 +266,7 @@ void ExitScreenTest::drawnSupportMessagesCoverAllFour()
 {
     QSet<int> drawn;
     for (int draw = 0; draw < 200; ++draw)
-        drawn.insert(DrawSupportMessage());
+        drawn.insert(drawSupportMessage());
     QCOMPARE(drawn, (QSet<int>{0, 1, 2, 3}));
 }
 
