@@ -10,8 +10,8 @@
 #include "bench/first_paint.h"
 #include "report/report_composer.h"
 #include "report/report_file.h"
-#include "ui/frm_display.h"
-#include "ui/frm_save.h"
+#include "ui/report_window.h"
+#include "ui/result_window.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -47,7 +47,7 @@ void OpenEmptyDialog(QWidget *over)
     dialog.exec();
 }
 
-void Open(Opening opening, frmDisplay *display)
+void Open(Opening opening, ResultWindow *display)
 {
     if (opening == Opening::Report)
         showReport(display);
@@ -56,7 +56,7 @@ void Open(Opening opening, frmDisplay *display)
 }
 
 // Runs until the window has been painted once, then closes it; returns the time to the paint.
-double OpenUntilPainted(Opening opening, frmDisplay *display)
+double OpenUntilPainted(Opening opening, ResultWindow *display)
 {
     QElapsedTimer timer;
     double paintedMs = -1;
@@ -75,7 +75,7 @@ double OpenUntilPainted(Opening opening, frmDisplay *display)
 } // namespace
 
 // Kept out of line and by this name so that callgrind can count it alone.
-[[gnu::noinline]] void OpenOnce(Opening opening, frmDisplay *display)
+[[gnu::noinline]] void OpenOnce(Opening opening, ResultWindow *display)
 {
     OpenUntilPainted(opening, display);
 }
@@ -90,10 +90,10 @@ double Median(std::vector<double> values)
 }
 
 // The result window as the user has it when pressing Print: filled, shown and painted.
-frmDisplay *ShowResultWindow(const SignPictureList &pictures)
+ResultWindow *ShowResultWindow(const SignPictureList &pictures)
 {
-    auto *display = new frmDisplay(nullptr, pictures);
-    display->PresentSign(SignId::Owl);
+    auto *display = new ResultWindow(nullptr, pictures);
+    display->presentSign(SignId::Owl);
     QEventLoop loop;
     FirstPaintWatcher watcher([display](const QWidget *window) { return window == display; },
                               [&loop] { loop.quit(); });
@@ -102,7 +102,7 @@ frmDisplay *ShowResultWindow(const SignPictureList &pictures)
     return display;
 }
 
-int MeasureAll(frmDisplay *display)
+int MeasureAll(ResultWindow *display)
 {
     for (int i = 0; i < kWarmUps; ++i) {
         OpenUntilPainted(Opening::Dialog, display);
@@ -117,7 +117,7 @@ int MeasureAll(frmDisplay *display)
     }
 
     QTextDocument document;
-    renderReport(document, composeReport(display->ShownFields()));
+    renderReport(document, composeReport(display->shownFields()));
     QTemporaryDir folder;
     if (!folder.isValid())
         return 1;
@@ -149,7 +149,7 @@ int main(int argc, char *argv[])
     // The program runs in this style; both windows are drawn in it.
     QApplication::setStyle(QStringLiteral("Fusion"));
     const tarnholt::SignPictureList pictures;
-    tarnholt::frmDisplay *display = ShowResultWindow(pictures);
+    tarnholt::ResultWindow *display = ShowResultWindow(pictures);
 
     if (argc == 3 && std::strcmp(argv[1], "once") == 0) {
         const bool report = std::strcmp(argv[2], "report") == 0;

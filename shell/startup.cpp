@@ -7,7 +7,7 @@
 #include "shell/shutdown.h"
 #include "shell/single_instance.h"
 #include "shell/update_reminder.h"
-#include "ui/frm_main.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 
@@ -37,9 +37,9 @@ bool startUp(SingleInstance &instance)
     remindOfUpdate();
 
     // It deletes itself when closed; the exit screen takes over from there.
-    auto *mainWindow = new frmMain;
+    auto *mainWindow = new MainWindow;
     mainWindow->show();
-    mainWindow->PickFrontPromoLabel();
+    mainWindow->pickFrontPromoLabel();
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/menu_bar.h"
 
 #include "shell/page_opener.h"
-#include "ui/frm_about.h"
+#include "ui/about_dialog.h"
 
 #include <QAction>
 #include <QMainWindow>

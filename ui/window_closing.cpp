@@ -1,7 +1,7 @@
 #include "ui/window_closing.h"
 
 #include "shell/shutdown.h"
-#include "ui/frm_nag_screen2.h"
+#include "ui/exit_screen.h"
 
 #include <QCloseEvent>
 

@@ -6,7 +6,7 @@
 #include "shell/shutdown.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
-#include "ui/frm_main.h"
+#include "ui/main_window.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -91,7 +91,7 @@ void StartUpTest::initTestCase()
 void StartUpTest::cleanup()
 {
     // Deleted, not closed: closing would bring up the exit screen.
-    delete MainWindow();
+    delete findMainWindow();
 }
 
 void StartUpTest::dueReminderAskedBeforeMainWindowShows()
@@ -114,7 +114,7 @@ void StartUpTest::dueReminderAskedBeforeMainWindowShows()
         if (!box || !box->isVisible())
             return;
         ++questions;
-        mainWindowBeforeQuestion = MainWindow() != nullptr;
+        mainWindowBeforeQuestion = findMainWindow() != nullptr;
         box->button(QMessageBox::No)->click();
     });
     answerer.start(5);
@@ -127,7 +127,7 @@ void StartUpTest::dueReminderAskedBeforeMainWindowShows()
     QCOMPARE(questions, 1);
     QVERIFY(!mainWindowBeforeQuestion);
     QVERIFY(browser.opened.isEmpty());
-    const frmMain *const mainWindow = MainWindow();
+    const MainWindow *const mainWindow = findMainWindow();
     QVERIFY(mainWindow);
     QVERIFY(mainWindow->isVisible());
     QVERIFY(!mainWindow->isModal());
@@ -178,7 +178,7 @@ void StartUpTest::secondCopyRefusedWhileFirstRuns()
     QCOMPARE(seen.text, QStringLiteral("Application is already running"));
     QCOMPARE(seen.icon, QMessageBox::Information);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY(!MainWindow());
+    QVERIFY(!findMainWindow());
     for (const QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     QVERIFY(isShuttingDown());

@@ -3,7 +3,7 @@
 #include "message_box_answerer.h"
 #include "window_lookup.h"
 
-#include "ui/frm_main.h"
+#include "ui/main_window.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -55,7 +55,7 @@ void LongNameTest::millionPastedCharacters()
 {
     QFETCH(bool, throughClipboard);
 
-    const auto main = std::make_unique<frmMain>();
+    const auto main = std::make_unique<MainWindow>();
     main->setAttribute(Qt::WA_DeleteOnClose, false);
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
@@ -77,7 +77,7 @@ void LongNameTest::millionPastedCharacters()
     const qint64 elapsed = timer.elapsed();
 
     QCOMPARE(answerer.seen().size(), 0u);
-    QWidget *result = ResultWindow();
+    QWidget *result = findResultWindow();
     QVERIFY(result);
     QVERIFY(result->isVisible());
     QVERIFY(!main->isVisible());

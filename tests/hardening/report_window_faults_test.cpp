@@ -5,8 +5,8 @@
 #include "message_box_answerer.h"
 #include "window_lookup.h"
 
-#include "ui/frm_main.h"
-#include "ui/frm_save.h"
+#include "ui/main_window.h"
+#include "ui/report_window.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -34,14 +34,14 @@ void ReportWindowFaultsTest::failingPrinterSaysNothing()
     QVERIFY(full.fill());
     const QString pdf = full.filePath(QStringLiteral("report.pdf"));
 
-    frmMain main;
+    MainWindow main;
     main.setAttribute(Qt::WA_DeleteOnClose, false);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QTest::keyClicks(Child<QLineEdit>(&main, "txtFName"), "zebedee");
     QTest::keyClicks(Child<QLineEdit>(&main, "txtlName"), "quirkhart");
     QTest::mouseClick(Child<QPushButton>(&main, "Command1"), Qt::LeftButton);
-    QWidget *const display = ResultWindow();
+    QWidget *const display = findResultWindow();
     QVERIFY(display && display->isVisible());
 
     const MessageBoxAnswerer answerer;
@@ -65,7 +65,7 @@ void ReportWindowFaultsTest::failingPrinterSaysNothing()
             printing.start();
             QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
                               Qt::LeftButton);
-        } else if (auto *report = qobject_cast<frmSave *>(modal)) {
+        } else if (auto *report = qobject_cast<ReportWindow *>(modal)) {
             if (!printDialogAccepted) {
                 if (reportBefore.isEmpty()) {
                     reportBefore = Child<QTextEdit>(report, "RTB")->toHtml();

@@ -10,7 +10,7 @@
 #include "shell/single_instance.h"
 #include "shell/startup.h"
 #include "tests/shell/read_only_path.h"
-#include "ui/frm_main.h"
+#include "ui/main_window.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -62,7 +62,7 @@ void StartUpFaultsTest::initTestCase()
 void StartUpFaultsTest::cleanup()
 {
     // Deleted, not closed: closing would bring up the exit screen.
-    delete MainWindow();
+    delete findMainWindow();
     for (const auto &[name, before] :
          {std::pair{"XDG_RUNTIME_DIR", m_runtimeBefore}, std::pair{"TMPDIR", m_temporaryBefore}}) {
         if (before.isNull())
@@ -165,7 +165,7 @@ void StartUpFaultsTest::startsQuietly()
     SingleInstance instance;
     QVERIFY(startUp(instance));
 
-    const frmMain *const mainWindow = MainWindow();
+    const MainWindow *const mainWindow = findMainWindow();
     QVERIFY(mainWindow);
     QVERIFY(mainWindow->isVisible());
     QCOMPARE(answerer.seen().size(), 0u);

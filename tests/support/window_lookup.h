@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/frm_main.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
 // The result window, once a request has made it.
-inline QWidget *ResultWindow()
+inline QWidget *findResultWindow()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QLatin1String("frmDisplay"))
@@ -17,10 +17,10 @@ inline QWidget *ResultWindow()
 }
 
 // The main window, once start-up has made it.
-inline tarnholt::frmMain *MainWindow()
+inline tarnholt::MainWindow *findMainWindow()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *mainWindow = qobject_cast<tarnholt::frmMain *>(window))
+        if (auto *mainWindow = qobject_cast<tarnholt::MainWindow *>(window))
             return mainWindow;
     }
     return nullptr;

@@ -4,11 +4,11 @@
 
 #include "engine/engine.h"
 #include "shell/text.h"
-#include "ui/frm_about.h"
-#include "ui/frm_display.h"
-#include "ui/frm_main.h"
-#include "ui/frm_nag_screen2.h"
-#include "ui/frm_save.h"
+#include "ui/about_dialog.h"
+#include "ui/exit_screen.h"
+#include "ui/main_window.h"
+#include "ui/report_window.h"
+#include "ui/result_window.h"
 #include "window_lookup.h"
 
 #include <QAccessible>
@@ -153,15 +153,15 @@ private:
     QWidget *open(Window window);
     void activate(QWidget *window);
 
-    std::unique_ptr<frmMain> m_main;
-    std::unique_ptr<frmSave> m_report;
-    std::unique_ptr<frmAbout> m_about;
-    std::unique_ptr<frmNagScreen2> m_exitScreen;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<ReportWindow> m_report;
+    std::unique_ptr<AboutDialog> m_about;
+    std::unique_ptr<ExitScreen> m_exitScreen;
 };
 
 void AccessibilityTest::init()
 {
-    m_main = std::make_unique<frmMain>();
+    m_main = std::make_unique<MainWindow>();
     m_main->setAttribute(Qt::WA_DeleteOnClose, false);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
@@ -180,7 +180,7 @@ void AccessibilityTest::cleanup()
         if (widget->objectName() == QLatin1String("frmNagScreen2"))
             delete widget;
     }
-    QTRY_VERIFY(!ResultWindow());
+    QTRY_VERIFY(!findResultWindow());
 }
 
 // The offscreen platform does not hand activation back to a window by itself when the one in
@@ -200,17 +200,18 @@ QWidget *AccessibilityTest::open(Window window)
         QTest::keyClicks(Child<QLineEdit>(m_main.get(), "txtFName"), QStringLiteral("ann"));
         QTest::keyClicks(Child<QLineEdit>(m_main.get(), "txtlName"), QStringLiteral("lee"));
         QTest::mouseClick(Child<QPushButton>(m_main.get(), "Command1"), Qt::LeftButton);
-        return ResultWindow();
+        return findResultWindow();
     case Window::Report:
-        m_report = std::make_unique<frmSave>(qobject_cast<frmDisplay *>(open(Window::Result)));
+        m_report =
+            std::make_unique<ReportWindow>(qobject_cast<ResultWindow *>(open(Window::Result)));
         m_report->show();
         return m_report.get();
     case Window::About:
-        m_about = std::make_unique<frmAbout>(m_main.get());
+        m_about = std::make_unique<AboutDialog>(m_main.get());
         m_about->show();
         return m_about.get();
     case Window::ExitScreen:
-        m_exitScreen = std::make_unique<frmNagScreen2>();
+        m_exitScreen = std::make_unique<ExitScreen>();
         m_exitScreen->show();
         return m_exitScreen.get();
     }
@@ -310,10 +311,10 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
     Press(main, Qt::Key_Tab);
     Press(main, Qt::Key_Down, 1984 - kFirstYear);
     QTest::keyClick(main, Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(ResultWindow() && ResultWindow()->isVisible());
+    QTRY_VERIFY(findResultWindow() && findResultWindow()->isVisible());
     QVERIFY(!m_main->isVisible());
 
-    QPointer<QWidget> result = ResultWindow();
+    QPointer<QWidget> result = findResultWindow();
     const SignRecord &expected = signRecord(determineSign(14, 4).value());
     QCOMPARE(Child<QLabel>(result, "lblName")->text(), toQString(expected.signName));
     activate(result);
@@ -338,7 +339,7 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
     QTest::keyClick(result->windowHandle(), Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(m_main->isVisible());
     QVERIFY(!result->isVisible());
-    const BirthDetails details = m_main->ReadBirthDetails();
+    const BirthDetails details = m_main->birthDetails();
     QCOMPARE(details.firstName, std::string("ANN"));
     QCOMPARE(details.lastName, std::string("LEE"));
     QCOMPARE(details.day, 14);

@@ -3,9 +3,9 @@
 #include "window_lookup.h"
 
 #include "shell/shutdown.h"
-#include "ui/frm_display.h"
-#include "ui/frm_main.h"
-#include "ui/frm_nag_screen2.h"
+#include "ui/exit_screen.h"
+#include "ui/main_window.h"
+#include "ui/result_window.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -76,7 +76,7 @@ private:
     // The program ends only once per process, so each ending runs in a copy of this test.
     void runInCopy();
 
-    QPointer<frmMain> m_main;
+    QPointer<MainWindow> m_main;
     QPointer<QWidget> m_display;
 };
 
@@ -95,7 +95,7 @@ void ExitPathTest::cleanup()
 
 QWidget *ExitPathTest::openWindow(Closing closing)
 {
-    auto *mainWindow = new frmMain;
+    auto *mainWindow = new MainWindow;
     m_main = mainWindow;
     mainWindow->show();
     if (!QTest::qWaitForWindowExposed(mainWindow))
@@ -179,7 +179,7 @@ void ExitPathTest::closingLeadsToTheExitScreen()
         QVERIFY(m_main.isNull());
     } else {
         QVERIFY(m_display.isNull());
-        const frmMain *const mainWindow = m_main.data();
+        const MainWindow *const mainWindow = m_main.data();
         QVERIFY(mainWindow);
         QVERIFY(!mainWindow->isVisible());
         const auto *firstName = mainWindow->findChild<QLineEdit *>(QStringLiteral("txtFName"));

@@ -4,7 +4,7 @@
 
 #include "shell/exit_screen_texts.h"
 #include "shell/referral.h"
-#include "ui/frm_nag_screen2.h"
+#include "ui/exit_screen.h"
 #include "ui/link_label.h"
 #include "ui/twips.h"
 
@@ -95,7 +95,7 @@ private:
     QStringList submitForm(const FormValue &name, const FormValue &email,
                            const FormValue &friendName, const FormValue &friendEmail);
 
-    std::unique_ptr<frmNagScreen2> m_screen;
+    std::unique_ptr<ExitScreen> m_screen;
     std::unique_ptr<UrlCatcher> m_browser;
     std::unique_ptr<MessageBoxAnswerer> m_answerer;
 };
@@ -116,7 +116,7 @@ void ExitScreenTest::cleanup()
 
 void ExitScreenTest::openScreen(int supportMessage)
 {
-    m_screen = std::make_unique<frmNagScreen2>([supportMessage] { return supportMessage; });
+    m_screen = std::make_unique<ExitScreen>([supportMessage] { return supportMessage; });
     m_screen->setAttribute(Qt::WA_DeleteOnClose, false);
     m_screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
@@ -174,7 +174,7 @@ QStringList ExitScreenTest::boxTexts() const
 void ExitScreenTest::windowAsTabled()
 {
     openScreen();
-    frmNagScreen2 *screen = m_screen.get();
+    ExitScreen *screen = m_screen.get();
 
     QCOMPARE(screen->windowTitle(), QStringLiteral("Tarnholt v1.15"));
     QVERIFY(!screen->windowIcon().isNull());

@@ -3,7 +3,7 @@
 
 #include "assets/sign_pictures.h"
 #include "engine/engine.h"
-#include "ui/frm_main.h"
+#include "ui/main_window.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -52,13 +52,13 @@ private:
     void pickDate(int day, int month, int year);
     void request();
 
-    std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<MessageBoxAnswerer> m_answerer;
 };
 
 void MainFlowTest::init()
 {
-    m_main = std::make_unique<frmMain>();
+    m_main = std::make_unique<MainWindow>();
     m_main->setAttribute(Qt::WA_DeleteOnClose, false);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
@@ -71,7 +71,7 @@ void MainFlowTest::cleanup()
 {
     m_answerer.reset();
     m_main.reset();
-    QTRY_VERIFY(!ResultWindow());
+    QTRY_VERIFY(!findResultWindow());
 }
 
 void MainFlowTest::typeName(const char *box, const QString &text)
@@ -231,7 +231,7 @@ void MainFlowTest::validationMessages()
     QCOMPARE(m_answerer->seen().front().icon, icon);
     QCOMPARE(m_answerer->seen().front().title, QStringLiteral("Tarnholt"));
     QVERIFY(m_main->isVisible());
-    QVERIFY(!ResultWindow());
+    QVERIFY(!findResultWindow());
     QCOMPARE(m_main->focusWidget(), Child<QWidget>(m_main.get(), focusAfter.constData()));
 }
 
@@ -261,7 +261,7 @@ void MainFlowTest::validRequestShowsTheSign()
     request();
 
     QVERIFY(m_answerer->seen().empty());
-    QWidget *result = ResultWindow();
+    QWidget *result = findResultWindow();
     QVERIFY(result);
     QVERIFY(QTest::qWaitForWindowExposed(result));
     QVERIFY(!m_main->isVisible());
@@ -282,7 +282,7 @@ void MainFlowTest::validRequestShowsTheSign()
 
     const QPixmap shown = Child<QLabel>(result, "picCelticAnimal")->pixmap();
     QCOMPARE(shown.size(), QSize(124, 127));
-    QCOMPARE(shown.toImage(), m_main->IMGCelticAnimal.picture(signNumber(sign)).toImage());
+    QCOMPARE(shown.toImage(), m_main->signPictures().picture(signNumber(sign)).toImage());
 
     // The compatibility sentence wraps inside its label without being cut.
     auto *compatibility = Child<QLabel>(result, "lblCompatibility");
@@ -296,13 +296,13 @@ void MainFlowTest::backKeepsTheInput()
     typeName("txtlName", "lee");
     pickDate(14, 4, 1984);
     request();
-    QWidget *result = ResultWindow();
+    QWidget *result = findResultWindow();
     QVERIFY(result && result->isVisible());
 
     QTest::mouseClick(Child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
     QVERIFY(!result->isVisible());
     QVERIFY(m_main->isVisible());
-    const BirthDetails details = m_main->ReadBirthDetails();
+    const BirthDetails details = m_main->birthDetails();
     QCOMPARE(details.firstName, std::string("ANN"));
     QCOMPARE(details.middleName, std::string("MAY"));
     QCOMPARE(details.lastName, std::string("LEE"));
@@ -312,7 +312,7 @@ void MainFlowTest::backKeepsTheInput()
 
     // Asking again presents the sign anew in the same result window.
     request();
-    QCOMPARE(ResultWindow(), result);
+    QCOMPARE(findResultWindow(), result);
     QVERIFY(result->isVisible());
     QCOMPARE(Text(result, "lblName"), QStringLiteral("Bear"));
 }
@@ -322,7 +322,7 @@ void MainFlowTest::secondRequestLeavesNothingOfTheFirst()
     typeName("txtFName", "ann");
     typeName("txtlName", "lee");
     request(); // 1 January: Stag
-    QWidget *result = ResultWindow();
+    QWidget *result = findResultWindow();
     QVERIFY(result);
     QTest::mouseClick(Child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
 
@@ -338,7 +338,7 @@ void MainFlowTest::secondRequestLeavesNothingOfTheFirst()
     }
     QVERIFY(!Child<QPlainTextEdit>(result, "txtCharacterstic")->toPlainText().contains("Deer"));
     QCOMPARE(Child<QLabel>(result, "picCelticAnimal")->pixmap().toImage(),
-             m_main->IMGCelticAnimal.picture(signNumber(SignId::Wren)).toImage());
+             m_main->signPictures().picture(signNumber(SignId::Wren)).toImage());
 }
 
 void MainFlowTest::tabOrder()
@@ -366,8 +366,8 @@ void MainFlowTest::altAPressesTheButton()
     m_main->activateWindow(); // the offscreen platform does not hand activation back by itself
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
     QTest::keyClick(m_main->windowHandle(), Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(ResultWindow() && ResultWindow()->isVisible());
-    QWidget *result = ResultWindow();
+    QTRY_VERIFY(findResultWindow() && findResultWindow()->isVisible());
+    QWidget *result = findResultWindow();
     QCOMPARE(Text(result, "lblName"), QStringLiteral("Stag"));
 }
 
@@ -378,7 +378,7 @@ void MainFlowTest::clipboardIsEmptiedByTheCharacteristicsBox()
     typeName("txtFName", "ann");
     typeName("txtlName", "lee");
     request();
-    QWidget *result = ResultWindow();
+    QWidget *result = findResultWindow();
     QVERIFY(result);
     QCOMPARE(clipboard->text(), QString()); // presenting the paragraph changed the box
 

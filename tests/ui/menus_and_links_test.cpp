@@ -2,10 +2,10 @@
 #include "url_catcher.h"
 
 #include "engine/engine.h"
-#include "ui/frm_about.h"
-#include "ui/frm_display.h"
-#include "ui/frm_main.h"
+#include "ui/about_dialog.h"
 #include "ui/link_label.h"
+#include "ui/main_window.h"
+#include "ui/result_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -80,16 +80,16 @@ private slots:
     void aboutWindowCloses();
 
 private:
-    frmDisplay *presentStag();
+    ResultWindow *presentStag();
 
-    std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<UrlCatcher> m_browser;
     std::unique_ptr<MessageBoxAnswerer> m_answerer;
 };
 
 void MenusAndLinksTest::init()
 {
-    m_main = std::make_unique<frmMain>();
+    m_main = std::make_unique<MainWindow>();
     m_main->setAttribute(Qt::WA_DeleteOnClose, false);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
@@ -104,13 +104,13 @@ void MenusAndLinksTest::cleanup()
     m_main.reset();
 }
 
-frmDisplay *MenusAndLinksTest::presentStag()
+ResultWindow *MenusAndLinksTest::presentStag()
 {
     QTest::keyClicks(m_main->findChild<QLineEdit *>("txtFName"), "ann");
     QTest::keyClicks(m_main->findChild<QLineEdit *>("txtlName"), "lee");
-    m_main->Command1_Click();
+    QTest::mouseClick(m_main->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *display = qobject_cast<frmDisplay *>(widget))
+        if (auto *display = qobject_cast<ResultWindow *>(widget))
             return display;
     }
     return nullptr;
@@ -139,7 +139,7 @@ void MenusAndLinksTest::mainMenuTree()
 
 void MenusAndLinksTest::resultMenuTree()
 {
-    frmDisplay *display = presentStag();
+    ResultWindow *display = presentStag();
     QVERIFY(display);
     QCOMPARE(Captions(display->menuBar()->actions()),
              QStringList({"&File", "&Help", "&Donate", "Make Money &Online"}));
@@ -246,7 +246,7 @@ void MenusAndLinksTest::fileEntriesRunTheWindowsActions()
     QCOMPARE(int(m_answerer->seen().size()), 1);
     QCOMPARE(m_answerer->seen().front().text, QStringLiteral("Please Enter First Name !"));
     QVERIFY(m_main->isVisible());
-    frmDisplay *display = presentStag();
+    ResultWindow *display = presentStag();
     QVERIFY(display && display->isVisible());
     QVERIFY(!m_main->isVisible());
 
@@ -275,7 +275,7 @@ void MenusAndLinksTest::frontPromoLabelFollowsTheDie()
     QFETCH(QByteArray, front);
 
     int throws = 0;
-    m_main->PickFrontPromoLabel([&] {
+    m_main->pickFrontPromoLabel([&] {
         ++throws;
         return thrown;
     });
@@ -296,7 +296,7 @@ void MenusAndLinksTest::frontPromoLabelFollowsTheDie()
 
 void MenusAndLinksTest::resultWindowShowsCoBrandInFront()
 {
-    frmDisplay *display = presentStag();
+    ResultWindow *display = presentStag();
     QVERIFY(display);
     auto *cobrand = display->findChild<QWidget *>("lblCobrand");
     QCOMPARE(FrontWidgetAt(cobrand), cobrand);
@@ -305,7 +305,7 @@ void MenusAndLinksTest::resultWindowShowsCoBrandInFront()
 
 void MenusAndLinksTest::aboutWindowLooksAndLinks()
 {
-    frmAbout about(m_main.get());
+    AboutDialog about(m_main.get());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(about.windowTitle(), QStringLiteral("Tarnholt v1.15"));
@@ -333,14 +333,14 @@ void MenusAndLinksTest::aboutWindowCloses_data()
 void MenusAndLinksTest::aboutWindowCloses()
 {
     QFETCH(QString, how);
-    frmDisplay *display = presentStag();
+    ResultWindow *display = presentStag();
     QVERIFY(display);
     QVERIFY(QTest::qWaitForWindowExposed(display));
     const QString signBefore = display->findChild<QLabel *>("lblName")->text();
 
     bool sawAbout = false;
     QTimer::singleShot(0, this, [&] {
-        auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+        auto *about = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
         QVERIFY(about);
         sawAbout = true;
         QVERIFY(QTest::qWaitForWindowActive(about));

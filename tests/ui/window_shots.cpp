@@ -9,11 +9,11 @@
 
 #include "assets/sign_pictures.h"
 #include "engine/engine.h"
-#include "ui/frm_about.h"
-#include "ui/frm_display.h"
-#include "ui/frm_main.h"
-#include "ui/frm_nag_screen2.h"
-#include "ui/frm_save.h"
+#include "ui/about_dialog.h"
+#include "ui/exit_screen.h"
+#include "ui/main_window.h"
+#include "ui/report_window.h"
+#include "ui/result_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -99,10 +99,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    frmMain mainWindow;
+    MainWindow mainWindow;
     mainWindow.setAttribute(Qt::WA_DeleteOnClose, false);
     // The co-brand label in front, as an odd throw of the die puts it.
-    mainWindow.PickFrontPromoLabel([] { return 1; });
+    mainWindow.pickFrontPromoLabel([] { return 1; });
     mainWindow.show();
     for (const auto &[box, name] :
          {std::pair{"txtFName", "Anne"}, {"txtMName", "Marie"}, {"txtlName", "Quirkhart"}}) {
@@ -114,23 +114,23 @@ int main(int argc, char *argv[])
     if (!Shoot(&mainWindow, folder))
         return 1;
 
-    frmDisplay resultWindow(&mainWindow, mainWindow.IMGCelticAnimal);
+    ResultWindow resultWindow(&mainWindow, mainWindow.signPictures());
     resultWindow.setAttribute(Qt::WA_DeleteOnClose, false);
-    resultWindow.PresentSign(*sign);
+    resultWindow.presentSign(*sign);
     if (!Shoot(&resultWindow, folder))
         return 1;
 
     {
-        frmSave reportWindow(&resultWindow);
+        ReportWindow reportWindow(&resultWindow);
         if (!Shoot(&reportWindow, folder))
             return 1;
     }
 
-    frmAbout aboutDialog;
+    AboutDialog aboutDialog;
     if (!Shoot(&aboutDialog, folder))
         return 1;
 
-    frmNagScreen2 exitScreen([] { return 0; });
+    ExitScreen exitScreen([] { return 0; });
     exitScreen.setAttribute(Qt::WA_DeleteOnClose, false);
     if (!Shoot(&exitScreen, folder))
         return 1;

@@ -5,11 +5,11 @@
 namespace tarnholt {
 
 // The about window: the program, its version and two links to the publisher's site.
-class frmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget *parent = nullptr);
+    explicit AboutDialog(QWidget *parent = nullptr);
 };
 
 // Shows a new about window modally over parent and returns when it has closed.

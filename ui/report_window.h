@@ -7,19 +7,16 @@ class QTextEdit;
 
 namespace tarnholt {
 
-class frmDisplay;
+class ResultWindow;
 
 // The report window: the report of the sign that the result window shows, composed once at
 // load, to read, save as RTF and print. Its addresses are links while it is open.
-class frmSave : public QDialog {
+class ReportWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmSave(frmDisplay *resultWindow);
-    ~frmSave() override;
-
-    void cmdSave_Click();
-    void cmdPrint_Click();
+    explicit ReportWindow(ResultWindow *resultWindow);
+    ~ReportWindow() override;
 
     // Closing unloads the link support before the window goes.
     void done(int result) override;
@@ -27,15 +24,21 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 
+private slots:
+    // Asks for a file name and writes the report there as RTF.
+    void saveReport();
+    // Prints the selection, or the whole report, on the printer the user picks.
+    void printReport();
+
 private:
-    QTextEdit *const RTB;
-    QPushButton *const cmdSave;
-    QPushButton *const cmdPrint;
+    QTextEdit *const m_reportView;
+    QPushButton *const m_saveButton;
+    QPushButton *const m_printButton;
     bool m_centred = false;
 };
 
 // Opens the report of the sign the result window shows, modally over it, and returns when it
 // has closed.
-void showReport(frmDisplay *resultWindow);
+void showReport(ResultWindow *resultWindow);
 
 } // namespace tarnholt

@@ -1,4 +1,4 @@
-#include "ui/frm_save.h"
+#include "ui/report_window.h"
 
 #include "assets/sign_pictures.h"
 #include "report/report_composer.h"
@@ -11,9 +11,9 @@
 #include "shell/text.h"
 #include "tarnholt_version.h"
 #include "ui/clipboard_rule.h"
-#include "ui/frm_display.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
+#include "ui/result_window.h"
 #include "ui/twips.h"
 
 #include <QDir>
@@ -78,14 +78,14 @@ public:
 
 } // namespace
 
-frmSave::frmSave(frmDisplay *resultWindow)
+ReportWindow::ReportWindow(ResultWindow *resultWindow)
     : QDialog(resultWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      RTB(place<QTextEdit>(this, "RTB", twipsRect(30, 390, 7665, 6135))),
-      cmdSave(placeButton(this, "cmdSave", twipsRect(5400, 6570, 1125, 345),
-                          QStringLiteral("&Save"), sansSerifFont(8.25))),
-      cmdPrint(placeButton(this, "cmdPrint", twipsRect(6555, 6570, 1125, 345),
-                           QStringLiteral("&Print"), verdanaFont(8.25, Weight::Bold)))
+      m_reportView(place<QTextEdit>(this, "RTB", twipsRect(30, 390, 7665, 6135))),
+      m_saveButton(placeButton(this, "cmdSave", twipsRect(5400, 6570, 1125, 345),
+                               QStringLiteral("&Save"), sansSerifFont(8.25))),
+      m_printButton(placeButton(this, "cmdPrint", twipsRect(6555, 6570, 1125, 345),
+                                QStringLiteral("&Print"), verdanaFont(8.25, Weight::Bold)))
 {
     setObjectName(QStringLiteral("frmSave"));
     setWindowTitle(toQString(kWindowCaption));
@@ -113,46 +113,46 @@ frmSave::frmSave(frmDisplay *resultWindow)
               PublisherPage::FullyBranded);
 
     // Read-only, so that what is saved and printed is what was composed.
-    RTB->setReadOnly(true);
-    RTB->setAccessibleName(QStringLiteral("Report"));
-    RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    RTB->setFocusPolicy(Qt::StrongFocus);
+    m_reportView->setReadOnly(true);
+    m_reportView->setAccessibleName(QStringLiteral("Report"));
+    m_reportView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_reportView->setFocusPolicy(Qt::StrongFocus);
     // Every report is longer than the box: a scroll bar that is there from the start spares
     // the layout passes that its appearing would cost.
-    RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_reportView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
-        QPalette palette = RTB->palette();
+        QPalette palette = m_reportView->palette();
         palette.setColor(QPalette::Base, kParchment);
         palette.setColor(QPalette::Text, Qt::black);
-        RTB->setPalette(palette);
+        m_reportView->setPalette(palette);
     }
     // The box resets its document's default font whenever its own font changes: set it first.
-    RTB->setFont(verdanaFont(kReportFontPointSize));
-    emptyClipboardOnUse(RTB);
+    m_reportView->setFont(verdanaFont(kReportFontPointSize));
+    emptyClipboardOnUse(m_reportView);
 
-    connect(cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
-    setTabOrder(RTB, cmdPrint);
-    setTabOrder(cmdPrint, cmdSave);
+    connect(m_saveButton, &QPushButton::clicked, this, &ReportWindow::saveReport);
+    connect(m_printButton, &QPushButton::clicked, this, &ReportWindow::printReport);
+    setTabOrder(m_reportView, m_printButton);
+    setTabOrder(m_printButton, m_saveButton);
 
     // Links are detected as the text goes in.
-    hookRichTextLinks(RTB, this);
-    renderReport(*RTB->document(), composeReport(resultWindow->ShownFields()));
-    RTB->setFocus();
+    hookRichTextLinks(m_reportView, this);
+    renderReport(*m_reportView->document(), composeReport(resultWindow->shownFields()));
+    m_reportView->setFocus();
 }
 
-frmSave::~frmSave()
+ReportWindow::~ReportWindow()
 {
     unhookRichTextLinks();
 }
 
-void frmSave::done(int result)
+void ReportWindow::done(int result)
 {
     unhookRichTextLinks();
     QDialog::done(result);
 }
 
-void frmSave::showEvent(QShowEvent *event)
+void ReportWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!m_centred) {
@@ -161,7 +161,7 @@ void frmSave::showEvent(QShowEvent *event)
     }
 }
 
-void frmSave::cmdSave_Click()
+void ReportWindow::saveReport()
 {
     QString path;
     {
@@ -182,26 +182,26 @@ void frmSave::cmdSave_Click()
         path = dialog.selectedFiles().constFirst();
     }
     // A failed save is said: the user would otherwise believe the report was saved.
-    const SaveResult saved = saveReport(*RTB->document(), path);
+    const SaveResult saved = tarnholt::saveReport(*m_reportView->document(), path);
     if (!saved.ok)
         showMessage(this, saveFailureMessage(path, saved.error), QMessageBox::Warning);
 }
 
-void frmSave::cmdPrint_Click()
+void ReportWindow::printReport()
 {
     // The selection alone decides what is printed, whatever the user ticks in the dialog.
-    const QTextCursor selection = RTB->textCursor();
+    const QTextCursor selection = m_reportView->textCursor();
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     configurePrintDialog(dialog, selection.hasSelection());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printReport(*RTB->document(), selection, printer);
+    tarnholt::printReport(*m_reportView->document(), selection, printer);
 }
 
-void showReport(frmDisplay *resultWindow)
+void showReport(ResultWindow *resultWindow)
 {
-    frmSave report(resultWindow);
+    ReportWindow report(resultWindow);
     report.exec();
 }
 

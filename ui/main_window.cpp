@@ -1,4 +1,4 @@
-#include "ui/frm_main.h"
+#include "ui/main_window.h"
 
 #include "engine/engine.h"
 #include "shell/message_box.h"
@@ -6,11 +6,11 @@
 #include "shell/random.h"
 #include "shell/text.h"
 #include "tarnholt_version.h"
-#include "ui/frm_display.h"
 #include "ui/link_label.h"
 #include "ui/link_texts.h"
 #include "ui/look.h"
 #include "ui/menu_bar.h"
+#include "ui/result_window.h"
 #include "ui/twips.h"
 #include "ui/window_closing.h"
 
@@ -89,26 +89,26 @@ QString typedText(const QKeyEvent *event)
 
 } // namespace
 
-frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(kWindowCaption));
     setWindowIcon(programIcon());
     setFont(verdanaFont(8.25));
-    buildMenuBar(this, MenuBarKind::Main, [this] { Command1_Click(); });
+    buildMenuBar(this, MenuBarKind::Main, [this] { requestSign(); });
     placeControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    Form_Load();
+    fillDateLists();
 }
 
-frmMain::~frmMain()
+MainWindow::~MainWindow()
 {
     // The result window has no owner; it goes when the main window goes.
-    delete m_display;
+    delete m_resultWindow;
 }
 
-void frmMain::placeControls()
+void MainWindow::placeControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -132,64 +132,65 @@ void frmMain::placeControls()
     invitation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const QFont frameFont = verdanaFont(8.25, Weight::Bold);
-    QGroupBox *frame1 = placeFrame(client, "Frame1", twipsRect(20, 1440, 6180, 2055),
-                                   QStringLiteral("Please Fill In The Below Details:"), kPurple,
-                                   Qt::white, frameFont);
-    QGroupBox *frame4 =
-        placeFrame(frame1, "Frame4", twipsRect(120, 240, 5895, 1400),
+    QGroupBox *detailsFrame = placeFrame(client, "Frame1", twipsRect(20, 1440, 6180, 2055),
+                                         QStringLiteral("Please Fill In The Below Details:"),
+                                         kPurple, Qt::white, frameFont);
+    QGroupBox *nameFrame =
+        placeFrame(detailsFrame, "Frame4", twipsRect(120, 240, 5895, 1400),
                    QStringLiteral("Your Name && Date Of Birth"), kPurple, Qt::white, frameFont);
 
     // Our frame captions are taller than the layout allowed for; the contents of the name
     // frame move down by the difference so that its caption stays readable.
-    const auto inFrame4 = [](int left, int top, int width, int height) {
+    const auto inNameFrame = [](int left, int top, int width, int height) {
         constexpr int kCaptionClearance = 90;
         return twipsRect(left, top + kCaptionClearance, width, height);
     };
     const QFont captionFont = verdanaFont(8.25);
-    QLabel *firstCaption = placeLabel(frame4, "Label2", inFrame4(120, 120, 1065, 195),
+    QLabel *firstCaption = placeLabel(nameFrame, "Label2", inNameFrame(120, 120, 1065, 195),
                                       QStringLiteral("First Name:-"), kLightYellow, captionFont);
-    QLabel *middleCaption = placeLabel(frame4, "Label1", inFrame4(2055, 120, 1245, 195),
+    QLabel *middleCaption = placeLabel(nameFrame, "Label1", inNameFrame(2055, 120, 1245, 195),
                                        QStringLiteral("Middle Name:-"), kLightYellow, captionFont);
-    QLabel *lastCaption = placeLabel(frame4, "Label3", inFrame4(3990, 120, 1050, 195),
+    QLabel *lastCaption = placeLabel(nameFrame, "Label3", inNameFrame(3990, 120, 1050, 195),
                                      QStringLiteral("Last Name:-"), kLightYellow, captionFont);
-    txtFName = placeNameBox(frame4, "txtFName", inFrame4(120, 360, 1815, 285));
-    txtMName = placeNameBox(frame4, "txtMName", inFrame4(2040, 360, 1815, 285));
-    txtlName = placeNameBox(frame4, "txtlName", inFrame4(3990, 360, 1815, 285));
-    firstCaption->setBuddy(txtFName);
-    middleCaption->setBuddy(txtMName);
-    lastCaption->setBuddy(txtlName);
+    m_firstNameEdit = placeNameBox(nameFrame, "txtFName", inNameFrame(120, 360, 1815, 285));
+    m_middleNameEdit = placeNameBox(nameFrame, "txtMName", inNameFrame(2040, 360, 1815, 285));
+    m_lastNameEdit = placeNameBox(nameFrame, "txtlName", inNameFrame(3990, 360, 1815, 285));
+    firstCaption->setBuddy(m_firstNameEdit);
+    middleCaption->setBuddy(m_middleNameEdit);
+    lastCaption->setBuddy(m_lastNameEdit);
 
-    QLabel *dateCaption = placeLabel(frame4, "Label4", inFrame4(120, 870, 1335, 195),
+    QLabel *dateCaption = placeLabel(nameFrame, "Label4", inNameFrame(120, 870, 1335, 195),
                                      QStringLiteral("Date Of Birth:- "), kLightYellow, captionFont);
-    cmbDate = placeList(frame4, "cmbDate", inFrame4(1560, 840, 735, 315));
-    cmbMonth = placeList(frame4, "cmbMonth", inFrame4(2400, 840, 1335, 315));
-    cmbYear = placeList(frame4, "cmbYear", inFrame4(3840, 840, 855, 315));
-    dateCaption->setBuddy(cmbDate);
+    m_dayList = placeList(nameFrame, "cmbDate", inNameFrame(1560, 840, 735, 315));
+    m_monthList = placeList(nameFrame, "cmbMonth", inNameFrame(2400, 840, 1335, 315));
+    m_yearList = placeList(nameFrame, "cmbYear", inNameFrame(3840, 840, 855, 315));
+    dateCaption->setBuddy(m_dayList);
     // On Linux a screen reader names a list after its label, not its accessible name; the
     // month and the year have no caption on screen, so they get labels that are never shown.
     for (auto [list, caption] :
-         {std::pair{cmbMonth, "Month Of Birth"}, {cmbYear, "Year Of Birth"}}) {
-        auto *label = new QLabel(QString::fromLatin1(caption), frame4);
+         {std::pair{m_monthList, "Month Of Birth"}, {m_yearList, "Year Of Birth"}}) {
+        auto *label = new QLabel(QString::fromLatin1(caption), nameFrame);
         label->setBuddy(list);
         label->hide();
     }
-    cmbDate->setAccessibleName(QStringLiteral("Day of birth"));
-    cmbMonth->setAccessibleName(QStringLiteral("Month of birth"));
-    cmbYear->setAccessibleName(QStringLiteral("Year of birth"));
-    txtFName->setAccessibleName(QStringLiteral("First Name"));
-    txtMName->setAccessibleName(QStringLiteral("Middle Name"));
-    txtlName->setAccessibleName(QStringLiteral("Last Name"));
+    m_dayList->setAccessibleName(QStringLiteral("Day of birth"));
+    m_monthList->setAccessibleName(QStringLiteral("Month of birth"));
+    m_yearList->setAccessibleName(QStringLiteral("Year of birth"));
+    m_firstNameEdit->setAccessibleName(QStringLiteral("First Name"));
+    m_middleNameEdit->setAccessibleName(QStringLiteral("Middle Name"));
+    m_lastNameEdit->setAccessibleName(QStringLiteral("Last Name"));
 
-    Command1 = placeButton(frame1, "Command1", twipsRect(1178, 1560, 3855, 375),
-                           QStringLiteral("Get My Celtic &Animal Birth Sign"),
-                           verdanaFont(8.25, Weight::Bold));
-    connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
+    m_signButton = placeButton(detailsFrame, "Command1", twipsRect(1178, 1560, 3855, 375),
+                               QStringLiteral("Get My Celtic &Animal Birth Sign"),
+                               verdanaFont(8.25, Weight::Bold));
+    connect(m_signButton, &QPushButton::clicked, this, &MainWindow::requestSign);
 
-    auto *frame5 = place<QFrame>(client, "Frame5", twipsRect(20, 3480, 6180, 855));
-    setBackground(frame5, kLightCyan);
+    auto *promoFrame = place<QFrame>(client, "Frame5", twipsRect(20, 3480, 6180, 855));
+    setBackground(promoFrame, kLightCyan);
 
-    const auto placePromo = [frame5](const char *name, const QString &caption, PublisherPage page) {
-        auto *link = place<LinkLabel>(frame5, name, twipsRect(113, 165, 5985, 615));
+    const auto placePromo = [promoFrame](const char *name, const QString &caption,
+                                         PublisherPage page) {
+        auto *link = place<LinkLabel>(promoFrame, name, twipsRect(113, 165, 5985, 615));
         link->setText(caption);
         link->setFont(verdanaFont(8.25, Weight::Bold, Underline::Yes));
         link->setColours(kCyan, kPurple);
@@ -197,49 +198,49 @@ void frmMain::placeControls()
         connect(link, &LinkLabel::clicked, link, [page] { openPublisherPage(page); });
         return link;
     };
-    lblCobrand = placePromo("lblCobrand", kCoBrandCaption, PublisherPage::CoBrand);
-    lblFullBrand = placePromo("lblFullBrand", kFullBrandCaption, PublisherPage::FullyBranded);
+    m_coBrandLink = placePromo("lblCobrand", kCoBrandCaption, PublisherPage::CoBrand);
+    m_fullBrandLink = placePromo("lblFullBrand", kFullBrandCaption, PublisherPage::FullyBranded);
 
-    for (QLineEdit *box : {txtFName, txtMName, txtlName})
+    for (QLineEdit *box : {m_firstNameEdit, m_middleNameEdit, m_lastNameEdit})
         box->installEventFilter(this);
 
     // The button comes before the date lists.
-    setTabOrder(txtFName, txtMName);
-    setTabOrder(txtMName, txtlName);
-    setTabOrder(txtlName, Command1);
-    setTabOrder(Command1, cmbDate);
-    setTabOrder(cmbDate, cmbMonth);
-    setTabOrder(cmbMonth, cmbYear);
-    txtFName->setFocus();
+    setTabOrder(m_firstNameEdit, m_middleNameEdit);
+    setTabOrder(m_middleNameEdit, m_lastNameEdit);
+    setTabOrder(m_lastNameEdit, m_signButton);
+    setTabOrder(m_signButton, m_dayList);
+    setTabOrder(m_dayList, m_monthList);
+    setTabOrder(m_monthList, m_yearList);
+    m_firstNameEdit->setFocus();
 }
 
-void frmMain::Form_Load()
+void MainWindow::fillDateLists()
 {
     for (int day = 1; day <= 31; ++day)
-        cmbDate->addItem(QString::number(day));
-    cmbMonth->addItems(kMonthNames);
+        m_dayList->addItem(QString::number(day));
+    m_monthList->addItems(kMonthNames);
     for (int year = kFirstYear; year <= kLastYear; ++year)
-        cmbYear->addItem(QString::number(year));
-    cmbDate->setCurrentIndex(0);
-    cmbMonth->setCurrentIndex(0);
-    cmbYear->setCurrentIndex(0);
+        m_yearList->addItem(QString::number(year));
+    m_dayList->setCurrentIndex(0);
+    m_monthList->setCurrentIndex(0);
+    m_yearList->setCurrentIndex(0);
 }
 
-BirthDetails frmMain::ReadBirthDetails() const
+BirthDetails MainWindow::birthDetails() const
 {
     BirthDetails details;
-    details.firstName = txtFName->text().toStdString();
-    details.middleName = txtMName->text().toStdString();
-    details.lastName = txtlName->text().toStdString();
-    details.day = cmbDate->currentIndex() + 1;
-    details.month = cmbMonth->currentIndex() + 1;
-    details.year = cmbYear->currentText().toInt();
+    details.firstName = m_firstNameEdit->text().toStdString();
+    details.middleName = m_middleNameEdit->text().toStdString();
+    details.lastName = m_lastNameEdit->text().toStdString();
+    details.day = m_dayList->currentIndex() + 1;
+    details.month = m_monthList->currentIndex() + 1;
+    details.year = m_yearList->currentText().toInt();
     return details;
 }
 
-void frmMain::Command1_Click()
+void MainWindow::requestSign()
 {
-    const BirthDetails details = ReadBirthDetails();
+    const BirthDetails details = birthDetails();
     const ValidationOutcome outcome = validateBirthDetails(details);
     if (outcome != ValidationOutcome::Valid) {
         const ValidationMessage message = messageFor(outcome);
@@ -247,40 +248,40 @@ void frmMain::Command1_Click()
                     message.icon == MessageIcon::Information ? QMessageBox::Information
                                                              : QMessageBox::NoIcon);
         if (message.focus == FocusAfterMessage::FirstName)
-            txtFName->setFocus();
+            m_firstNameEdit->setFocus();
         else if (message.focus == FocusAfterMessage::LastName)
-            txtlName->setFocus();
+            m_lastNameEdit->setFocus();
         return;
     }
 
     const std::optional<SignId> sign = determineSign(details.day, details.month);
-    if (!m_display)
-        m_display = new frmDisplay(this, IMGCelticAnimal);
+    if (!m_resultWindow)
+        m_resultWindow = new ResultWindow(this, m_signPictures);
     if (sign)
-        m_display->PresentSign(*sign);
-    m_display->show();
+        m_resultWindow->presentSign(*sign);
+    m_resultWindow->show();
     hide();
 }
 
-void frmMain::PickFrontPromoLabel(const std::function<int()> &throwDie)
+void MainWindow::pickFrontPromoLabel(const std::function<int()> &throwDie)
 {
     if (throwDie() % 2 == 1)
-        lblCobrand->raise();
+        m_coBrandLink->raise();
     else
-        lblFullBrand->raise();
+        m_fullBrandLink->raise();
 }
 
-void frmMain::PickFrontPromoLabel()
+void MainWindow::pickFrontPromoLabel()
 {
-    PickFrontPromoLabel([] { return programRandom().bounded(1, 7); });
+    pickFrontPromoLabel([] { return programRandom().bounded(1, 7); });
 }
 
-bool frmMain::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
-        for (QLineEdit *box : {txtFName, txtMName, txtlName}) {
+        for (QLineEdit *box : {m_firstNameEdit, m_middleNameEdit, m_lastNameEdit}) {
             if (watched == box)
-                return NameBox_KeyPress(box, static_cast<QKeyEvent *>(event));
+                return filterKeyPress(box, static_cast<QKeyEvent *>(event));
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -288,7 +289,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 // Every typed character of a name box passes the key filter; the box ends up exactly as if
 // the filtered character (or nothing) had been typed.
-bool frmMain::NameBox_KeyPress(QLineEdit *box, QKeyEvent *event)
+bool MainWindow::filterKeyPress(QLineEdit *box, QKeyEvent *event)
 {
     if (!isTypedCharacter(event))
         return false;
@@ -318,12 +319,12 @@ bool frmMain::NameBox_KeyPress(QLineEdit *box, QKeyEvent *event)
     return true;
 }
 
-void frmMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     closeToExitScreen(event);
 }
 
-void frmMain::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_centred) {

@@ -1,4 +1,4 @@
-#include "ui/frm_nag_screen2.h"
+#include "ui/exit_screen.h"
 
 #include "assets/sign_pictures.h"
 #include "shell/exit_screen_texts.h"
@@ -80,7 +80,7 @@ int drawSupportMessage()
     return static_cast<int>(programRandom().bounded(4));
 }
 
-frmNagScreen2::frmNagScreen2(const std::function<int()> &drawMessage)
+ExitScreen::ExitScreen(const std::function<int()> &drawMessage)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
@@ -97,7 +97,7 @@ frmNagScreen2::frmNagScreen2(const std::function<int()> &drawMessage)
     placeControls(drawMessage());
 }
 
-void frmNagScreen2::placeControls(int messageNumber)
+void ExitScreen::placeControls(int messageNumber)
 {
     auto *icon = place<QLabel>(this, "picNagscreen2Icon", twipsRect(360, 120, 540, 540));
     icon->setPixmap(programIcon().pixmap(icon->size(), icon->devicePixelRatioF()));
@@ -118,45 +118,47 @@ void frmNagScreen2::placeControls(int messageNumber)
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Check1 = place<QCheckBox>(this, "Check1", twipsRect(30, 2040, 7185, 555));
-    Check1->setText(QStringLiteral("Click Here To Visit ") + toQString(kSiteHost) +
-                    QStringLiteral(" Now"));
-    Check1->setCursor(Qt::PointingHandCursor);
-    connect(Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);
+    m_visitCheck = place<QCheckBox>(this, "Check1", twipsRect(30, 2040, 7185, 555));
+    m_visitCheck->setText(QStringLiteral("Click Here To Visit ") + toQString(kSiteHost) +
+                          QStringLiteral(" Now"));
+    m_visitCheck->setCursor(Qt::PointingHandCursor);
+    connect(m_visitCheck, &QCheckBox::toggled, this, &ExitScreen::visitHomePage);
 
-    cmdClose = placeButton(this, "cmdClose", twipsRect(6000, 2760, 1245, 375),
-                           QStringLiteral("E&xit"), verdanaFont(8.25, Weight::Bold));
-    connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
+    m_exitButton = placeButton(this, "cmdClose", twipsRect(6000, 2760, 1245, 375),
+                               QStringLiteral("E&xit"), verdanaFont(8.25, Weight::Bold));
+    connect(m_exitButton, &QPushButton::clicked, this, &ExitScreen::exitProgram);
 
     const QFont frameFont = verdanaFont(9.75, Weight::Bold);
     QGroupBox *referFrame =
         placeFrame(this, "Frame2", twipsRect(120, 3240, 7065, 1455),
                    QStringLiteral("Refer A Friend"), kNavy, Qt::white, frameFont);
-    txtName = placeReferralBox(referFrame, "txtName", twipsRect(85, 360, 3375, 285),
-                               kYourNamePlaceholder);
-    txtEmail = placeReferralBox(referFrame, "txtEmail", twipsRect(3600, 360, 3375, 285),
-                                kYourEmailPlaceholder);
-    txtFriendName = placeReferralBox(referFrame, "txtFriendName", twipsRect(85, 720, 3375, 285),
-                                     kFriendNamePlaceholder);
-    txtFriendEmail = placeReferralBox(referFrame, "txtFriendEmail", twipsRect(3600, 720, 3375, 285),
-                                      kFriendEmailPlaceholder);
+    m_nameEdit = placeReferralBox(referFrame, "txtName", twipsRect(85, 360, 3375, 285),
+                                  kYourNamePlaceholder);
+    m_emailEdit = placeReferralBox(referFrame, "txtEmail", twipsRect(3600, 360, 3375, 285),
+                                   kYourEmailPlaceholder);
+    m_friendNameEdit = placeReferralBox(referFrame, "txtFriendName", twipsRect(85, 720, 3375, 285),
+                                        kFriendNamePlaceholder);
+    m_friendEmailEdit = placeReferralBox(referFrame, "txtFriendEmail",
+                                         twipsRect(3600, 720, 3375, 285), kFriendEmailPlaceholder);
 
     // It lies below the frame's visible part: the form always sends its first text.
-    txtMessage = place<QPlainTextEdit>(referFrame, "txtMessage", twipsRect(4800, 3600, 1815, 495));
-    paintBoxColours(txtMessage);
-    txtMessage->setPlainText(kYourMessageStartText);
-    txtMessage->setFocusPolicy(Qt::ClickFocus);
+    m_messageEdit =
+        place<QPlainTextEdit>(referFrame, "txtMessage", twipsRect(4800, 3600, 1815, 495));
+    paintBoxColours(m_messageEdit);
+    m_messageEdit->setPlainText(kYourMessageStartText);
+    m_messageEdit->setFocusPolicy(Qt::ClickFocus);
 
-    cmdSubmit = placeButton(referFrame, "cmdSubmit", twipsRect(1920, 1080, 3375, 285),
-                            QStringLiteral("Refer A Friend &Now"), verdanaFont(8.25, Weight::Bold));
-    connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
+    m_submitButton =
+        placeButton(referFrame, "cmdSubmit", twipsRect(1920, 1080, 3375, 285),
+                    QStringLiteral("Refer A Friend &Now"), verdanaFont(8.25, Weight::Bold));
+    connect(m_submitButton, &QPushButton::clicked, this, &ExitScreen::submitReferral);
 
     const std::pair<QWidget *, const QString &> placeholders[] = {
-        {txtName, kYourNamePlaceholder},
-        {txtEmail, kYourEmailPlaceholder},
-        {txtFriendName, kFriendNamePlaceholder},
-        {txtFriendEmail, kFriendEmailPlaceholder},
-        {txtMessage, kYourMessagePlaceholder}};
+        {m_nameEdit, kYourNamePlaceholder},
+        {m_emailEdit, kYourEmailPlaceholder},
+        {m_friendNameEdit, kFriendNamePlaceholder},
+        {m_friendEmailEdit, kFriendEmailPlaceholder},
+        {m_messageEdit, kYourMessagePlaceholder}};
     for (const auto &[box, placeholder] : placeholders) {
         box->setProperty("placeholder", placeholder);
         box->installEventFilter(this);
@@ -176,41 +178,41 @@ void frmNagScreen2::placeControls(int messageNumber)
     goToHome->setFont(verdanaFont(9, Weight::Bold, Underline::Yes));
     goToHome->setColours(kYellow);
     goToHome->setWordWrap(false);
-    connect(goToHome, &LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
+    connect(goToHome, &LinkLabel::clicked, this, &ExitScreen::visitOrrelsoftPage);
 
-    setTabOrder(cmdClose, Check1);
-    setTabOrder(Check1, txtName);
-    setTabOrder(txtName, txtEmail);
-    setTabOrder(txtEmail, txtFriendName);
-    setTabOrder(txtFriendName, txtFriendEmail);
-    setTabOrder(txtFriendEmail, cmdSubmit);
-    cmdClose->setFocus();
+    setTabOrder(m_exitButton, m_visitCheck);
+    setTabOrder(m_visitCheck, m_nameEdit);
+    setTabOrder(m_nameEdit, m_emailEdit);
+    setTabOrder(m_emailEdit, m_friendNameEdit);
+    setTabOrder(m_friendNameEdit, m_friendEmailEdit);
+    setTabOrder(m_friendEmailEdit, m_submitButton);
+    m_exitButton->setFocus();
 }
 
-void frmNagScreen2::cmdClose_Click()
+void ExitScreen::exitProgram()
 {
     closeAllAndExit();
 }
 
-void frmNagScreen2::Check1_Click()
+void ExitScreen::visitHomePage()
 {
-    if (!Check1->isChecked())
+    if (!m_visitCheck->isChecked())
         return;
-    Check1->setChecked(false);
+    m_visitCheck->setChecked(false);
     openPublisherPage(PublisherPage::HomePage);
 }
 
-void frmNagScreen2::lblGoToHome_Click()
+void ExitScreen::visitOrrelsoftPage()
 {
     openPublisherPage(PublisherPage::Orrelsoft);
 }
 
-void frmNagScreen2::cmdSubmit_Click()
+void ExitScreen::submitReferral()
 {
     // Held until the next press replaces it.
-    m_referral = Referral{trimBlanks(boxText(txtName)), trimBlanks(boxText(txtEmail)),
-                          trimBlanks(boxText(txtMessage)), trimBlanks(boxText(txtFriendName)),
-                          trimBlanks(boxText(txtFriendEmail))};
+    m_referral = Referral{trimBlanks(boxText(m_nameEdit)), trimBlanks(boxText(m_emailEdit)),
+                          trimBlanks(boxText(m_messageEdit)), trimBlanks(boxText(m_friendNameEdit)),
+                          trimBlanks(boxText(m_friendEmailEdit))};
     if (const std::optional<QString> problem = checkReferral(m_referral)) {
         showMessage(this, *problem, QMessageBox::Critical);
         return;
@@ -218,7 +220,7 @@ void frmNagScreen2::cmdSubmit_Click()
     openAddress(referralRequestUrl(m_referral));
 }
 
-bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
+bool ExitScreen::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QWidget *>(watched);
     if (!box || placeholderOf(box).isEmpty())
@@ -230,14 +232,14 @@ bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
         // A context menu (to paste, say) takes the focus only for a moment.
         if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
             if (event->type() == QEvent::FocusIn)
-                ReferralBox_GotFocus(box);
+                clearPlaceholder(box);
             else
-                ReferralBox_LostFocus(box);
+                restorePlaceholder(box);
         }
         break;
     case QEvent::KeyPress:
-        if (box == txtEmail || box == txtFriendEmail)
-            return EmailBox_KeyPress(box, static_cast<QKeyEvent *>(event));
+        if (box == m_emailEdit || box == m_friendEmailEdit)
+            return refuseTypedBlank(box, static_cast<QKeyEvent *>(event));
         break;
     default:
         break;
@@ -245,18 +247,18 @@ bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmNagScreen2::ReferralBox_GotFocus(QWidget *box)
+void ExitScreen::clearPlaceholder(QWidget *box)
 {
     setBoxText(box, textOnFocusIn(boxText(box), placeholderOf(box)));
 }
 
-void frmNagScreen2::ReferralBox_LostFocus(QWidget *box)
+void ExitScreen::restorePlaceholder(QWidget *box)
 {
     setBoxText(box, textOnFocusOut(boxText(box), placeholderOf(box)));
 }
 
 // Only a typed blank is caught; a pasted one gets through, as it always has.
-bool frmNagScreen2::EmailBox_KeyPress(QWidget *box, const QKeyEvent *event)
+bool ExitScreen::refuseTypedBlank(QWidget *box, const QKeyEvent *event)
 {
     if (event->text() != QStringLiteral(" "))
         return false;
@@ -267,7 +269,7 @@ bool frmNagScreen2::EmailBox_KeyPress(QWidget *box, const QKeyEvent *event)
     return true;
 }
 
-void frmNagScreen2::closeEvent(QCloseEvent *event)
+void ExitScreen::closeEvent(QCloseEvent *event)
 {
     event->accept();
     // While the program ends, closeAllAndExit is what closes this window.
@@ -275,7 +277,7 @@ void frmNagScreen2::closeEvent(QCloseEvent *event)
         closeAllAndExit();
 }
 
-void frmNagScreen2::showEvent(QShowEvent *event)
+void ExitScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_centred) {
@@ -286,9 +288,9 @@ void frmNagScreen2::showEvent(QShowEvent *event)
 
 void showExitScreen()
 {
-    static QPointer<frmNagScreen2> exitScreen;
+    static QPointer<ExitScreen> exitScreen;
     if (!exitScreen)
-        exitScreen = new frmNagScreen2;
+        exitScreen = new ExitScreen;
     exitScreen->show();
 }
 

@@ -1,4 +1,4 @@
-#include "ui/frm_about.h"
+#include "ui/about_dialog.h"
 
 #include "assets/sign_pictures.h"
 #include "shell/page_opener.h"
@@ -28,7 +28,7 @@ LinkLabel *placeAboutLink(QWidget *parent, const char *name, const QRect &geomet
 
 } // namespace
 
-frmAbout::frmAbout(QWidget *parent)
+AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -92,7 +92,7 @@ frmAbout::frmAbout(QWidget *parent)
 void showAbout(QWidget *parent)
 {
     // Created anew for every showing; Esc rejects, Enter presses OK: both close it.
-    frmAbout about(parent);
+    AboutDialog about(parent);
     about.exec();
 }
 

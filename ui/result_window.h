@@ -17,25 +17,28 @@ class SignPictureList;
 
 // The result window: one sign's name, picture and record. Its controls are the only holder
 // of the current result; the report reads them back.
-class frmDisplay : public QMainWindow {
+class ResultWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // Back returns to mainWindow; pictures come from the main window's picture list.
-    frmDisplay(QWidget *mainWindow, const SignPictureList &pictures);
+    ResultWindow(QWidget *mainWindow, const SignPictureList &pictures);
 
     // Fills every field with the sign without showing the window.
-    void PresentSign(SignId sign);
+    void presentSign(SignId sign);
 
     // The texts the window shows now, for the report.
-    ReportFields ShownFields() const;
-
-    void cmdBack_Click();
-    void cmdPrint_Click();
+    ReportFields shownFields() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+private slots:
+    // Hides this window and shows the main window again, with its input as it was.
+    void goBack();
+    // Opens the report of the sign shown, modally.
+    void openReport();
 
 private:
     void placeControls();
@@ -44,18 +47,18 @@ private:
     const SignPictureList &m_pictures;
     bool m_centred = false;
 
-    QLabel *lblName = nullptr;
-    QLabel *picCelticAnimal = nullptr;
-    QLabel *lblCelticBirthAnimalSign = nullptr;
-    QLabel *lblGaelicName = nullptr;
-    QLabel *lblBirthstone = nullptr;
-    QLabel *lblRulingPlanet = nullptr;
-    QLabel *lblMagickalAbilties = nullptr;
-    QLabel *lblKeywords = nullptr;
-    QLabel *lblCompatibility = nullptr;
-    QPlainTextEdit *txtCharacterstic = nullptr;
-    QPushButton *cmdPrint = nullptr;
-    QPushButton *cmdBack = nullptr;
+    QLabel *m_signNameLabel = nullptr;
+    QLabel *m_pictureLabel = nullptr;
+    QLabel *m_signValue = nullptr;
+    QLabel *m_gaelicNameValue = nullptr;
+    QLabel *m_birthstoneValue = nullptr;
+    QLabel *m_rulingPlanetValue = nullptr;
+    QLabel *m_magickalAbilityValue = nullptr;
+    QLabel *m_keywordsValue = nullptr;
+    QLabel *m_compatibilityValue = nullptr;
+    QPlainTextEdit *m_characteristicsView = nullptr;
+    QPushButton *m_printButton = nullptr;
+    QPushButton *m_backButton = nullptr;
 };
 
 } // namespace tarnholt

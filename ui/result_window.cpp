@@ -1,0 +1,251 @@
+#include "ui/result_window.h"
+
+#include "assets/sign_pictures.h"
+#include "engine/catalogue.h"
+#include "shell/page_opener.h"
+#include "shell/text.h"
+#include "tarnholt_version.h"
+#include "ui/clipboard_rule.h"
+#include "ui/link_label.h"
+#include "ui/link_texts.h"
+#include "ui/look.h"
+#include "ui/menu_bar.h"
+#include "ui/report_window.h"
+#include "ui/twips.h"
+#include "ui/window_closing.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace tarnholt {
+
+namespace {
+
+QFont headingFont()
+{
+    return verdanaFont(8.25, Weight::Bold, Underline::Yes);
+}
+QFont valueFont()
+{
+    return verdanaFont(8.25, Weight::Bold);
+}
+
+QLabel *placeHeading(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
+{
+    QLabel *label = placeLabel(parent, name, geometry, text, kLightYellow, headingFont());
+    label->adjustSize();
+    return label;
+}
+
+QLabel *placeValue(QWidget *parent, const char *name, const QRect &geometry, bool wraps)
+{
+    QLabel *label = placeLabel(parent, name, geometry, QString(), kLightYellow, valueFont());
+    label->setWordWrap(wraps);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+LinkLabel *placePromo(QWidget *parent, const char *name, const QRect &geometry,
+                      const QString &caption, PublisherPage page)
+{
+    auto *link = place<LinkLabel>(parent, name, geometry);
+    link->setText(caption);
+    link->setFont(verdanaFont(8.25, Weight::Bold, Underline::Yes));
+    link->setColours(kCyan, kPurple);
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QObject::connect(link, &LinkLabel::clicked, link, [page] { openPublisherPage(page); });
+    return link;
+}
+
+} // namespace
+
+ResultWindow::ResultWindow(QWidget *mainWindow, const SignPictureList &pictures)
+    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint),
+      m_mainWindow(mainWindow), m_pictures(pictures)
+{
+    setObjectName(QStringLiteral("frmDisplay"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(toQString(kWindowCaption));
+    setWindowIcon(programIcon());
+    setFont(verdanaFont(8.25));
+    buildMenuBar(this, MenuBarKind::Result, [this] { goBack(); });
+    placeControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ResultWindow::placeControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twipsSize(8355, 6990));
+    setBackground(client, kPurple);
+    setCentralWidget(client);
+
+    auto *banner = place<LinkLabel>(client, "Label61", twipsRect(-80, 0, 8535, 465));
+    banner->setText(kBannerCaption);
+    banner->setFont(verdanaFont(9, Weight::Bold, Underline::Yes));
+    banner->setColours(kCyan, kPurple);
+    banner->setAlignment(Qt::AlignCenter);
+    connect(banner, &LinkLabel::clicked, this, [] { openPublisherPage(PublisherPage::HomePage); });
+
+    QGroupBox *resultFrame = placeFrame(client, "Frame1", twipsRect(0, 480, 8355, 6495),
+                                        QStringLiteral("Tarnholt Result"), kPurple, kGreen,
+                                        verdanaFont(9, Weight::Bold));
+    QGroupBox *recordFrame = placeFrame(resultFrame, "Frame2", twipsRect(60, 240, 6195, 2295),
+                                        QString(), kPurple, kLightYellow, valueFont());
+    QGroupBox *keywordsFrame = placeFrame(resultFrame, "Frame3", twipsRect(60, 2520, 8175, 1695),
+                                          QString(), kPurple, kLightYellow, valueFont());
+
+    m_pictureLabel =
+        place<QLabel>(resultFrame, "picCelticAnimal", twipsRect(6345, 600, 1890, 1935));
+    m_pictureLabel->setFrameShape(QFrame::Box);
+    m_pictureLabel->setLineWidth(1);
+    m_pictureLabel->setAlignment(Qt::AlignCenter);
+    setTextColour(m_pictureLabel, Qt::black);
+
+    m_signNameLabel = placeLabel(resultFrame, "lblName", twipsRect(6555, 165, 1425, 270), QString(),
+                                 kGreen, verdanaFont(12, Weight::Bold));
+    m_signNameLabel->setAlignment(Qt::AlignCenter);
+
+    placeHeading(recordFrame, "Label1", twipsRect(240, 240, 2280, 195),
+                 QStringLiteral("Celtic Birth Animal Sign"));
+    m_signValue =
+        placeValue(recordFrame, "lblCelticBirthAnimalSign", twipsRect(2760, 240, 2340, 195), false);
+    placeHeading(recordFrame, "Label2", twipsRect(240, 600, 1215, 195),
+                 QStringLiteral("Gaelic Name"));
+    m_gaelicNameValue =
+        placeValue(recordFrame, "lblGaelicName", twipsRect(2760, 600, 1395, 195), false);
+    placeHeading(recordFrame, "Label3", twipsRect(240, 960, 1065, 195),
+                 QStringLiteral("Birth stone"));
+    m_birthstoneValue =
+        placeValue(recordFrame, "lblBirthstone", twipsRect(2760, 960, 1245, 195), false);
+    placeHeading(recordFrame, "Label4", twipsRect(240, 1320, 1695, 195),
+                 QStringLiteral("The Ruling Planet"));
+    m_rulingPlanetValue =
+        placeValue(recordFrame, "lblRulingPlanet", twipsRect(2760, 1320, 1455, 195), false);
+    placeHeading(recordFrame, "Label7", twipsRect(240, 1680, 1650, 195),
+                 QStringLiteral("Magickal Abilties"));
+    m_magickalAbilityValue =
+        placeValue(recordFrame, "lblMagickalAbilties", twipsRect(2760, 1680, 1830, 195), false);
+
+    placeHeading(keywordsFrame, "Label5", twipsRect(120, 240, 945, 195),
+                 QStringLiteral("Keywords"));
+    m_keywordsValue =
+        placeValue(keywordsFrame, "lblKeywords", twipsRect(2760, 240, 5265, 435), true);
+    placeHeading(keywordsFrame, "Label6", twipsRect(120, 720, 1290, 195),
+                 QStringLiteral("Compatibility"));
+    m_compatibilityValue =
+        placeValue(keywordsFrame, "lblCompatibility", twipsRect(2760, 720, 5250, 795), true);
+
+    placeHeading(resultFrame, "Label13", twipsRect(120, 4200, 1680, 195),
+                 QStringLiteral("Characteristics :-"));
+
+    m_characteristicsView =
+        place<QPlainTextEdit>(resultFrame, "txtCharacterstic", twipsRect(60, 4440, 8175, 1335));
+    m_characteristicsView->setReadOnly(true);
+    m_characteristicsView->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                   Qt::TextSelectableByKeyboard);
+    m_characteristicsView->setFocusPolicy(Qt::StrongFocus);
+    m_characteristicsView->setFrameShape(QFrame::NoFrame);
+    m_characteristicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_characteristicsView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_characteristicsView->setFont(verdanaFont(8.25));
+    m_characteristicsView->setAccessibleName(QStringLiteral("Characteristics"));
+    {
+        QPalette palette = m_characteristicsView->palette();
+        palette.setColor(QPalette::Base, kLightCyan);
+        palette.setColor(QPalette::Text, Qt::black);
+        m_characteristicsView->setPalette(palette);
+    }
+    emptyClipboardOnUse(m_characteristicsView);
+
+    // Both promotional labels share one rectangle; the co-brand label lies in front.
+    placePromo(resultFrame, "lblFullBrand", twipsRect(120, 5805, 5745, 615), kFullBrandCaption,
+               PublisherPage::FullyBranded);
+    LinkLabel *coBrand = placePromo(resultFrame, "lblCobrand", twipsRect(120, 5805, 5745, 615),
+                                    kCoBrandCaption, PublisherPage::CoBrand);
+    coBrand->raise();
+
+    const QFont buttonFont = verdanaFont(8.25, Weight::Bold);
+    m_printButton = placeButton(resultFrame, "cmdPrint", twipsRect(6000, 5880, 1095, 375),
+                                QStringLiteral("&Print"), buttonFont);
+    m_backButton = placeButton(resultFrame, "cmdBack", twipsRect(7170, 5880, 1095, 375),
+                               QStringLiteral("&Back"), buttonFont);
+    connect(m_printButton, &QPushButton::clicked, this, &ResultWindow::openReport);
+    connect(m_backButton, &QPushButton::clicked, this, &ResultWindow::goBack);
+
+    setTabOrder(m_characteristicsView, m_backButton);
+    setTabOrder(m_backButton, m_printButton);
+    m_characteristicsView->setFocus();
+}
+
+void ResultWindow::presentSign(SignId sign)
+{
+    const SignRecord &record = signRecord(sign);
+    m_signNameLabel->setText(toQString(record.signName));
+    m_pictureLabel->setPixmap(
+        m_pictures.picture(signNumber(sign), m_pictureLabel->devicePixelRatioF()));
+    m_pictureLabel->setAccessibleName(toQString(record.signName));
+
+    const auto setOneLine = [](QLabel *label, std::string_view text) {
+        label->setText(toQString(text));
+        label->adjustSize();
+    };
+    setOneLine(m_signValue, record.signName);
+    setOneLine(m_gaelicNameValue, record.gaelicName);
+    setOneLine(m_birthstoneValue, record.birthstone);
+    setOneLine(m_rulingPlanetValue, record.rulingPlanet);
+    m_keywordsValue->setText(toQString(record.keywords));
+    m_compatibilityValue->setText(toQString(record.compatibility));
+    setOneLine(m_magickalAbilityValue, record.magickalAbility);
+    m_characteristicsView->setPlainText(toQString(record.characteristics));
+}
+
+ReportFields ResultWindow::shownFields() const
+{
+    return {m_signValue->text(),
+            m_gaelicNameValue->text(),
+            m_birthstoneValue->text(),
+            m_rulingPlanetValue->text(),
+            m_magickalAbilityValue->text(),
+            m_keywordsValue->text(),
+            m_compatibilityValue->text(),
+            m_characteristicsView->toPlainText()};
+}
+
+void ResultWindow::goBack()
+{
+    hide();
+    if (m_mainWindow)
+        m_mainWindow->show();
+}
+
+void ResultWindow::openReport()
+{
+    showReport(this);
+}
+
+void ResultWindow::closeEvent(QCloseEvent *event)
+{
+    closeToExitScreen(event);
+}
+
+void ResultWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        centreOnScreen(this);
+        m_characteristicsView->setFocus();
+    }
+}
+
+} // namespace tarnholt
