@@ -1,5 +1,5 @@
+#include "app/startup.h"
 #include "shell/single_instance.h"
-#include "shell/startup.h"
 
 #include <QApplication>
 

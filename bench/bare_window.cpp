@@ -4,7 +4,7 @@
 //   bare_window        the empty window
 //   bare_window text   the same with one line of text, to show what drawing any text costs
 
-#include "bench/first_paint.h"
+#include "first_paint.h"
 #include "ui/twips.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 //   report_bench once dialog   one opening of the empty dialog   only inside *OpenOnce*)
 
 #include "assets/sign_pictures.h"
-#include "bench/first_paint.h"
+#include "first_paint.h"
 #include "report/report_composer.h"
 #include "report/report_file.h"
 #include "ui/report_window.h"

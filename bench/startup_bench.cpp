@@ -2,9 +2,9 @@
 // been painted once. Its settings and lock live in folders of its own, so the update reminder
 // finds its date there and never asks, and a running copy of the program is not disturbed.
 
-#include "bench/first_paint.h"
+#include "app/startup.h"
+#include "first_paint.h"
 #include "shell/single_instance.h"
-#include "shell/startup.h"
 
 #include <QApplication>
 

@@ -3,8 +3,8 @@
 // parameter from the encoded query gives back exactly what was typed.
 #include "fuzz_check.h"
 #include "shell/referral.h"
-#include "shell/site.h"
-#include "shell/text.h"
+#include "site/site.h"
+#include "site/text.h"
 
 #include <QByteArray>
 #include <QList>

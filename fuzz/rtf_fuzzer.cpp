@@ -9,7 +9,7 @@
 #include "gui_application.h"
 #include "report/report_composer.h"
 #include "report/rtf_writer.h"
-#include "tests/report/rtf_reader.h"
+#include "rtf_reader.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

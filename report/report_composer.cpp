@@ -1,7 +1,7 @@
 #include "report/report_composer.h"
 
-#include "shell/site.h"
-#include "shell/text.h"
+#include "site/site.h"
+#include "site/text.h"
 
 #include <QFont>
 #include <QTextCharFormat>

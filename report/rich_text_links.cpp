@@ -1,7 +1,7 @@
 #include "report/rich_text_links.h"
 
 #include "report/web_address.h"
-#include "shell/page_opener.h"
+#include "site/page_opener.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "shell/referral.h"
 
-#include "shell/site.h"
-#include "shell/text.h"
+#include "site/site.h"
+#include "site/text.h"
 
 namespace tarnholt {
 

@@ -1,11 +1,7 @@
 #include "shell/update_reminder.h"
 
-#include "shell/message_box.h"
-#include "shell/page_opener.h"
 #include "shell/settings_codec.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QSettings>
 
 namespace tarnholt {
@@ -70,22 +66,6 @@ void remindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &
         return;
     if (wantsUpdate)
         openDownloadPage();
-}
-
-void remindOfUpdate()
-{
-    const QString programName =
-        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    if (programName.isEmpty())
-        return;
-
-    QSettings store(programName, programName);
-    // Only the user's own remembered date counts, never a system-wide default.
-    store.setFallbacksEnabled(false);
-    remindOfUpdate(
-        store, QDate::currentDate(),
-        [] { return askYesNo(nullptr, kUpdateQuestion, QMessageBox::Information); },
-        [] { openPublisherPage(PublisherPage::DownloadWebPage); });
 }
 
 } // namespace tarnholt

@@ -23,8 +23,4 @@ inline constexpr qint64 kUpdateReminderDays = 14;
 void remindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &askUser,
                     const std::function<void()> &openDownloadPage);
 
-// The per-user store named after the executable, today's date, the Yes/No question and the
-// download page.
-void remindOfUpdate();
-
 } // namespace tarnholt

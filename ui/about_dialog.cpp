@@ -1,9 +1,9 @@
 #include "ui/about_dialog.h"
 
 #include "assets/sign_pictures.h"
-#include "shell/page_opener.h"
-#include "shell/site.h"
-#include "shell/text.h"
+#include "site/page_opener.h"
+#include "site/site.h"
+#include "site/text.h"
 #include "tarnholt_version.h"
 #include "ui/link_label.h"
 #include "ui/look.h"

@@ -1,16 +1,16 @@
 #include "ui/exit_screen.h"
 
 #include "assets/sign_pictures.h"
-#include "shell/exit_screen_texts.h"
-#include "shell/message_box.h"
-#include "shell/page_opener.h"
 #include "shell/random.h"
 #include "shell/shutdown.h"
-#include "shell/site.h"
-#include "shell/text.h"
+#include "site/page_opener.h"
+#include "site/site.h"
+#include "site/text.h"
 #include "tarnholt_version.h"
+#include "ui/exit_screen_texts.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
+#include "ui/message_box.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "ui/menu_bar.h"
 
-#include "shell/page_opener.h"
+#include "site/page_opener.h"
 #include "ui/about_dialog.h"
 
 #include <QAction>

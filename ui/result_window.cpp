@@ -2,8 +2,8 @@
 
 #include "assets/sign_pictures.h"
 #include "engine/catalogue.h"
-#include "shell/page_opener.h"
-#include "shell/text.h"
+#include "site/page_opener.h"
+#include "site/text.h"
 #include "tarnholt_version.h"
 #include "ui/clipboard_rule.h"
 #include "ui/link_label.h"

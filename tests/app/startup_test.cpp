@@ -2,10 +2,10 @@
 #include "url_catcher.h"
 #include "window_lookup.h"
 
+#include "app/startup.h"
 #include "shell/settings_codec.h"
 #include "shell/shutdown.h"
 #include "shell/single_instance.h"
-#include "shell/startup.h"
 #include "ui/main_window.h"
 
 #include <QDeadlineTimer>

@@ -6,10 +6,10 @@
 #include "test_files.h"
 #include "window_lookup.h"
 
+#include "app/startup.h"
+#include "read_only_path.h"
 #include "shell/settings_codec.h"
 #include "shell/single_instance.h"
-#include "shell/startup.h"
-#include "tests/shell/read_only_path.h"
 #include "ui/main_window.h"
 
 #include <QSettings>

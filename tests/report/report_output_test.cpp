@@ -5,7 +5,7 @@
 #include "report/report_printer.h"
 #include "report/rtf_writer.h"
 #include "report_fields.h"
-#include "shell/text.h"
+#include "site/text.h"
 #include "test_files.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "report/report_composer.h"
 #include "report/web_address.h"
 #include "report_fields.h"
-#include "shell/site.h"
-#include "shell/text.h"
+#include "site/site.h"
+#include "site/text.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,8 +1,8 @@
 // Clickable web addresses in a rich-text box.
 #include "report/report_composer.h"
 #include "report/rich_text_links.h"
-#include "shell/site.h"
-#include "shell/text.h"
+#include "site/site.h"
+#include "site/text.h"
 #include "url_catcher.h"
 
 #include <QDesktopServices>

@@ -5,7 +5,7 @@
 #include "report/rtf_writer.h"
 #include "report_fields.h"
 #include "rtf_reader.h"
-#include "shell/text.h"
+#include "site/text.h"
 
 #include <QProcess>
 #include <QRegularExpression>

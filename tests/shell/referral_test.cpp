@@ -1,12 +1,9 @@
 #include "query_pairs.h"
-#include "shell/exit_screen_texts.h"
-#include "shell/page_opener.h"
 #include "shell/referral.h"
+#include "site/page_opener.h"
 #include "url_catcher.h"
 
 #include <QtTest>
-
-#include <QFontMetrics>
 
 using namespace tarnholt;
 
@@ -40,7 +37,6 @@ private slots:
     void typedValuesArriveIntact();
     void placeholders_data();
     void placeholders();
-    void catalogueParagraphFitsItsLabel();
 };
 
 void ReferralTest::checks_data()
@@ -186,19 +182,6 @@ void ReferralTest::placeholders()
 
     QCOMPARE(textOnFocusIn(text, placeholder), onFocusIn);
     QCOMPARE(textOnFocusOut(text, placeholder), onFocusOut);
-}
-
-void ReferralTest::catalogueParagraphFitsItsLabel()
-{
-    // Verdana runs wider than most fonts that stand in for it, so leave it a tenth to spare.
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(9);
-    const QRect label(0, 0, 233, 257);
-    const QRect needed =
-        QFontMetrics(font).boundingRect(QRect(0, 0, label.width() * 9 / 10, 10 * label.height()),
-                                        Qt::TextWordWrap, catalogueParagraph());
-    qInfo() << "catalogue paragraph needs" << needed.size() << "in" << QFontInfo(font).family();
-    QVERIFY(needed.height() <= label.height());
 }
 
 QTEST_MAIN(ReferralTest)

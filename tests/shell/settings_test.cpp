@@ -1,17 +1,12 @@
-#include "message_box_answerer.h"
-#include "shell/page_opener.h"
+#include "read_only_path.h"
+#include "stored_settings.h"
+
 #include "shell/settings_codec.h"
 #include "shell/update_reminder.h"
-#include "tests/shell/read_only_path.h"
-#include "url_catcher.h"
 
+#include <QSettings>
 #include <QtTest>
 
-#include <QAbstractButton>
-#include <QMessageBox>
-#include <QSettings>
-
-#include <memory>
 #include <optional>
 
 using namespace tarnholt;
@@ -19,8 +14,6 @@ using namespace tarnholt;
 namespace {
 
 const QDate kToday(2024, 3, 10);
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-const QString kEncodedKey = encodeSetting(QStringLiteral("Duration"));
 
 QString Codes(int first, int last)
 {
@@ -34,31 +27,6 @@ QByteArray FileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Reads through a copy of the file: QSettings objects on one path share a cache, and the copy
-// makes sure the value really came back from the disk.
-QString StoredRawValue(const QString &path, const QString &key)
-{
-    const QString copy = path + QStringLiteral(".copy");
-    QFile::remove(copy);
-    if (!QFile::copy(path, copy))
-        return QStringLiteral("<no file>");
-    QSettings reader(copy, QSettings::IniFormat);
-    return reader.value(QStringLiteral("Settings/") + key).toString();
-}
-
-QString StoredDate(const QString &path)
-{
-    return decodeSetting(StoredRawValue(path, kEncodedKey));
-}
-
-void Seed(const QString &path, const QString &storedDate)
-{
-    QSettings seed(path, QSettings::IniFormat);
-    seed.setValue(QStringLiteral("Settings/") + kEncodedKey, encodeSetting(storedDate));
-    seed.sync();
-    QCOMPARE(seed.status(), QSettings::NoError);
 }
 
 } // namespace
@@ -78,8 +46,6 @@ private slots:
     void storeKeepsEncodedTextExactly();
     void reminder_data();
     void reminder();
-    void reminderWithTheUsersStore_data();
-    void reminderWithTheUsersStore();
 };
 
 void SettingsTest::initTestCase()
@@ -146,13 +112,13 @@ void SettingsTest::storeKeepsEncodedTextExactly()
     const QString controlKey = Codes(0x80, 0x9f);
     {
         QSettings store(path, QSettings::IniFormat);
-        store.setValue(QStringLiteral("Settings/") + kEncodedKey, value);
+        store.setValue(QStringLiteral("Settings/") + kEncodedDurationKey, value);
         store.setValue(QStringLiteral("Settings/") + controlKey, controlKey);
         store.sync();
         QCOMPARE(store.status(), QSettings::NoError);
     }
-    QCOMPARE(StoredRawValue(path, kEncodedKey), value);
-    QCOMPARE(StoredRawValue(path, controlKey), controlKey);
+    QCOMPARE(storedRawValue(path, kEncodedDurationKey), value);
+    QCOMPARE(storedRawValue(path, controlKey), controlKey);
 }
 
 void SettingsTest::reminder_data()
@@ -165,7 +131,7 @@ void SettingsTest::reminder_data()
     QTest::addColumn<bool>("opened");
     QTest::addColumn<bool>("written");
 
-    const auto daysAway = [](int days) { return kToday.addDays(days).toString(kDateFormat); };
+    const auto daysAway = [](int days) { return kToday.addDays(days).toString(kStoredDateFormat); };
     const QString stale = daysAway(-30);
     const auto none = StoreTrouble::None;
 
@@ -211,7 +177,7 @@ void SettingsTest::reminder()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(fileContent);
     } else if (!stored.isNull()) {
-        Seed(path, stored);
+        seedStoredDate(path, stored);
     }
     std::optional<ReadOnlyPath> readOnly;
     if (trouble == StoreTrouble::ReadOnlyFile) {
@@ -237,66 +203,11 @@ void SettingsTest::reminder()
     QCOMPARE(questions, asked ? 1 : 0);
     QCOMPARE(pagesOpened, opened ? 1 : 0);
     if (written)
-        QCOMPARE(StoredDate(path), kToday.toString(kDateFormat));
+        QCOMPARE(storedDate(path), kToday.toString(kStoredDateFormat));
     else
         QCOMPARE(FileBytes(path), before);
     if (trouble == StoreTrouble::FolderInPlaceOfFile || trouble == StoreTrouble::FolderCannotBeMade)
         QVERIFY(!QFileInfo(path).isFile());
-}
-
-void SettingsTest::reminderWithTheUsersStore_data()
-{
-    QTest::addColumn<int>("storedDaysAgo");
-    QTest::addColumn<QMessageBox::StandardButton>("answer");
-    QTest::addColumn<bool>("asked");
-
-    QTest::newRow("first start") << -1 << QMessageBox::Yes << false;
-    QTest::newRow("15 days ago, Yes") << 15 << QMessageBox::Yes << true;
-    QTest::newRow("15 days ago, No") << 15 << QMessageBox::No << true;
-}
-
-void SettingsTest::reminderWithTheUsersStore()
-{
-    QFETCH(int, storedDaysAgo);
-    QFETCH(QMessageBox::StandardButton, answer);
-    QFETCH(bool, asked);
-
-    // The store is named after the executable, for organisation and application alike.
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QLatin1Char('/') + program + QLatin1Char('/') + program +
-                         QStringLiteral(".conf");
-    QFile::remove(path);
-    const QDate today = QDate::currentDate();
-    if (storedDaysAgo >= 0)
-        Seed(path, today.addDays(-storedDaysAgo).toString(kDateFormat));
-
-    UrlCatcher browser;
-    std::optional<MessageBoxAnswerer::Seen> seen;
-    {
-        MessageBoxAnswerer answerer(answer);
-        remindOfUpdate();
-        if (!answerer.seen().empty())
-            seen = answerer.seen().front();
-    }
-
-    QCOMPARE(StoredDate(path), today.toString(kDateFormat));
-    if (!asked) {
-        QVERIFY(!seen);
-        QVERIFY(browser.opened.isEmpty());
-        return;
-    }
-    QCOMPARE(seen->title, QStringLiteral("Tarnholt"));
-    QCOMPARE(kUpdateQuestion, QStringLiteral("There maybe an update to this software available\r"
-                                             "Do you want to check for an update?"));
-    QCOMPARE(seen->text, QStringLiteral("There maybe an update to this software available\n"
-                                        "Do you want to check for an update?"));
-    QCOMPARE(seen->icon, QMessageBox::Information);
-    QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
-    const QList<QUrl> expected = answer == QMessageBox::Yes
-                                     ? QList{publisherPageUrl(PublisherPage::DownloadWebPage)}
-                                     : QList<QUrl>{};
-    QCOMPARE(browser.opened, expected);
 }
 
 QTEST_MAIN(SettingsTest)

@@ -1,5 +1,5 @@
+#include "read_only_path.h"
 #include "shell/single_instance.h"
-#include "tests/shell/read_only_path.h"
 
 #include <QtTest>
 

@@ -2,9 +2,9 @@
 #include "query_pairs.h"
 #include "url_catcher.h"
 
-#include "shell/exit_screen_texts.h"
 #include "shell/referral.h"
 #include "ui/exit_screen.h"
+#include "ui/exit_screen_texts.h"
 #include "ui/link_label.h"
 #include "ui/twips.h"
 
@@ -85,6 +85,7 @@ private slots:
     void typedBlankInEmailBoxRefused();
     void tickingCheck1OpensHomePageAndUnticks();
     void goToHomeOpensOrrelsoftPage();
+    void catalogueParagraphFitsItsLabel();
 
 private:
     void openScreen(int supportMessage = 0);
@@ -505,6 +506,19 @@ void ExitScreenTest::goToHomeOpensOrrelsoftPage()
     openScreen();
     QTest::mouseClick(Child<LinkLabel>(m_screen.get(), "lblGoToHome"), Qt::LeftButton);
     QCOMPARE(m_browser->opened, (QList<QUrl>{QUrl(kPage + QStringLiteral("orrelsoft"))}));
+}
+
+void ExitScreenTest::catalogueParagraphFitsItsLabel()
+{
+    // Verdana runs wider than most fonts that stand in for it, so leave it a tenth to spare.
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(9);
+    const QRect label(0, 0, 233, 257);
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(0, 0, label.width() * 9 / 10, 10 * label.height()),
+                                        Qt::TextWordWrap, catalogueParagraph());
+    qInfo() << "catalogue paragraph needs" << needed.size() << "in" << QFontInfo(font).family();
+    QVERIFY(needed.height() <= label.height());
 }
 
 QTEST_MAIN(ExitScreenTest)

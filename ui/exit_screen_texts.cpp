@@ -1,6 +1,6 @@
-#include "shell/exit_screen_texts.h"
+#include "ui/exit_screen_texts.h"
 
-#include "shell/text.h"
+#include "site/text.h"
 
 namespace tarnholt {
 

@@ -1,6 +1,6 @@
-#include "shell/message_box.h"
+#include "ui/message_box.h"
 
-#include "shell/text.h"
+#include "site/text.h"
 #include "tarnholt_version.h"
 
 namespace tarnholt {

@@ -1,6 +1,6 @@
-#include "shell/page_opener.h"
+#include "site/page_opener.h"
 
-#include "shell/site.h"
+#include "site/site.h"
 
 #include <QDesktopServices>
 

@@ -8,6 +8,10 @@ class SingleInstance;
 // desktop, the style and icon, and an end that comes only from the exit screen.
 void configureApplication();
 
+// The update reminder as start-up runs it: the per-user store named after the executable,
+// today's date, the Yes/No question and the download page.
+void remindOfUpdate();
+
 // Runs once, before any window shows: keeps a second copy out, seeds the random source, runs
 // the update reminder, then shows the main window. False when another copy runs: the user has
 // been told, no window was shown, and the event loop ends as soon as it starts. The lock is held

@@ -1,4 +1,4 @@
-#include "shell/page_opener.h"
+#include "site/page_opener.h"
 #include "url_catcher.h"
 
 #include <QtTest>

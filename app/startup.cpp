@@ -1,15 +1,17 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include "assets/sign_pictures.h"
-
-#include "shell/message_box.h"
 #include "shell/random.h"
 #include "shell/shutdown.h"
 #include "shell/single_instance.h"
 #include "shell/update_reminder.h"
+#include "site/page_opener.h"
 #include "ui/main_window.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QSettings>
 
 namespace tarnholt {
 
@@ -22,6 +24,22 @@ void configureApplication()
     // Windows come and go (the main and the result window hand over to each other, and to the
     // exit screen); the program ends only from the exit screen.
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void remindOfUpdate()
+{
+    const QString programName =
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (programName.isEmpty())
+        return;
+
+    QSettings store(programName, programName);
+    // Only the user's own remembered date counts, never a system-wide default.
+    store.setFallbacksEnabled(false);
+    remindOfUpdate(
+        store, QDate::currentDate(),
+        [] { return askYesNo(nullptr, kUpdateQuestion, QMessageBox::Information); },
+        [] { openPublisherPage(PublisherPage::DownloadWebPage); });
 }
 
 bool startUp(SingleInstance &instance)
