@@ -15,16 +15,14 @@ namespace tarnholt {
 
 namespace {
 
-LinkLabel *placeAboutLink(QWidget *parent, const char *name, const QRect &geometry,
-                          const QString &caption)
-{
-    auto *link = place<LinkLabel>(parent, name, geometry);
-    link->setText(caption);
-    link->setFont(verdanaFont(8.25, Weight::Regular, Underline::Yes));
-    link->setColours(kCyan);
-    link->setWordWrap(false);
-    return link;
-}
+const QString kAboutText =
+    QStringLiteral("Tarnholt finds your Celtic animal sign from your date of birth. Each animal "
+                   "of the celtic zodiac is attributed with different characteristics which "
+                   "are reflected in your personality.");
+
+const QString kOfferText =
+    QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                   "online. Get this software fully branded for your website.");
 
 } // namespace
 
@@ -46,35 +44,23 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     placeLabel(this, "Label2", twipsRect(840, 240, 3600, 240), toQString(kWindowCaption), Qt::white,
                verdanaFont(9.75, Weight::Bold));
-    QLabel *about = placeLabel(
-        this, "Label1", twipsRect(210, 840, 5745, 855),
-        QStringLiteral(
-            "Tarnholt finds your Celtic animal sign from your date of birth. Each animal "
-            "of the celtic zodiac is attributed with different characteristics which "
-            "are reflected in your personality."),
-        kLightYellow, verdanaFont(8.25));
-    about->setWordWrap(true);
-    about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeParagraph(this, "Label1", twipsRect(210, 840, 5745, 855), kAboutText, kLightYellow,
+                   verdanaFont(8.25));
 
-    LinkLabel *homePage =
-        placeAboutLink(this, "lblHomePage", twipsRect(1920, 1800, 4050, 195),
-                       QStringLiteral("Click here to visit ") + toQString(kSiteHost));
-    connect(homePage, &LinkLabel::clicked, this,
-            [] { openPublisherPage(PublisherPage::HomePage); });
+    const LinkLook linkLook{.font = verdanaFont(8.25, Weight::Regular, Underline::Yes),
+                            .text = kCyan,
+                            .wordWrap = false};
+    placePageLink(this, "lblHomePage", twipsRect(1920, 1800, 4050, 195),
+                  QStringLiteral("Click here to visit ") + toQString(kSiteHost), linkLook,
+                  PublisherPage::HomePage);
 
-    QLabel *offer = placeLabel(
-        // Narrower than first drawn, which ran past the window's right edge.
-        this, "Label3", twipsRect(240, 2280, 5670, 615),
-        QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                       "money online. Get this software fully branded for your website."),
-        kLightYellow, verdanaFont(8.25, Weight::Bold));
-    offer->setWordWrap(true);
-    offer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Narrower than first drawn, which ran past the window's right edge.
+    placeParagraph(this, "Label3", twipsRect(240, 2280, 5670, 615), kOfferText, kLightYellow,
+                   verdanaFont(8.25, Weight::Bold));
 
-    LinkLabel *coBrand = placeAboutLink(this, "lblCoBrand", twipsRect(3600, 3000, 2355, 195),
-                                        QStringLiteral("Click here for more details."));
-    connect(coBrand, &LinkLabel::clicked, this,
-            [] { openPublisherPage(PublisherPage::FullyBranded); });
+    placePageLink(this, "lblCoBrand", twipsRect(3600, 3000, 2355, 195),
+                  QStringLiteral("Click here for more details."), linkLook,
+                  PublisherPage::FullyBranded);
 
     // The rule runs across the whole window, a little beyond both edges.
     auto *rule = place<QWidget>(

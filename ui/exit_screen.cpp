@@ -7,6 +7,7 @@
 #include "site/site.h"
 #include "site/text.h"
 #include "tarnholt_version.h"
+#include "ui/centring.h"
 #include "ui/exit_screen_texts.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
@@ -95,6 +96,7 @@ ExitScreen::ExitScreen(const std::function<int()> &drawMessage)
     setBackground(this, Qt::white);
     setFont(verdanaFont(8.25));
     placeControls(drawMessage());
+    centreOnFirstShow(this);
 }
 
 void ExitScreen::placeControls(int messageNumber)
@@ -112,11 +114,8 @@ void ExitScreen::placeControls(int messageNumber)
                                  toQString(kWindowCaption), Qt::black, captionFont);
     caption->adjustSize();
 
-    QLabel *message =
-        placeLabel(this, "Label2", twipsRect(120, 840, 6975, 1095), supportMessage(messageNumber),
+    placeParagraph(this, "Label2", twipsRect(120, 840, 6975, 1095), supportMessage(messageNumber),
                    Qt::black, verdanaFont(9.75, Weight::Bold));
-    message->setWordWrap(true);
-    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_visitCheck = place<QCheckBox>(this, "Check1", twipsRect(30, 2040, 7185, 555));
     m_visitCheck->setText(QStringLiteral("Click Here To Visit ") + toQString(kSiteHost) +
@@ -167,18 +166,14 @@ void ExitScreen::placeControls(int messageNumber)
     QGroupBox *catalogueFrame =
         placeFrame(this, "Frame6", twipsRect(7320, 120, 3735, 4575),
                    QStringLiteral("Download Orrelsoft"), kNavy, Qt::white, frameFont);
-    QLabel *catalogue = placeLabel(catalogueFrame, "Label3", twipsRect(120, 360, 3495, 3855),
-                                   catalogueParagraph(), Qt::white, verdanaFont(9));
-    catalogue->setWordWrap(true);
-    catalogue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeParagraph(catalogueFrame, "Label3", twipsRect(120, 360, 3495, 3855), catalogueParagraph(),
+                   Qt::white, verdanaFont(9));
 
-    auto *goToHome =
-        place<LinkLabel>(catalogueFrame, "lblGoToHome", twipsRect(75, 4250, 3585, 210));
-    goToHome->setText(QStringLiteral("Click Here To Visit Orrelsoft"));
-    goToHome->setFont(verdanaFont(9, Weight::Bold, Underline::Yes));
-    goToHome->setColours(kYellow);
-    goToHome->setWordWrap(false);
-    connect(goToHome, &LinkLabel::clicked, this, &ExitScreen::visitOrrelsoftPage);
+    placePageLink(
+        catalogueFrame, "lblGoToHome", twipsRect(75, 4250, 3585, 210),
+        QStringLiteral("Click Here To Visit Orrelsoft"),
+        {.font = verdanaFont(9, Weight::Bold, Underline::Yes), .text = kYellow, .wordWrap = false},
+        PublisherPage::Orrelsoft);
 
     setTabOrder(m_exitButton, m_visitCheck);
     setTabOrder(m_visitCheck, m_nameEdit);
@@ -200,11 +195,6 @@ void ExitScreen::visitHomePage()
         return;
     m_visitCheck->setChecked(false);
     openPublisherPage(PublisherPage::HomePage);
-}
-
-void ExitScreen::visitOrrelsoftPage()
-{
-    openPublisherPage(PublisherPage::Orrelsoft);
 }
 
 void ExitScreen::submitReferral()
@@ -275,15 +265,6 @@ void ExitScreen::closeEvent(QCloseEvent *event)
     // While the program ends, closeAllAndExit is what closes this window.
     if (!isShuttingDown())
         closeAllAndExit();
-}
-
-void ExitScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        centreOnScreen(this);
-    }
 }
 
 void showExitScreen()

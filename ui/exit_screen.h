@@ -27,7 +27,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private slots:
     // Ends the program.
@@ -36,7 +35,6 @@ private slots:
     void submitReferral();
     // Ticking the box opens the home page and unticks it again.
     void visitHomePage();
-    void visitOrrelsoftPage();
 
 private:
     void placeControls(int messageNumber);
@@ -45,7 +43,6 @@ private:
     void restorePlaceholder(QWidget *box);
 
     Referral m_referral;
-    bool m_centred = false;
 
     QPushButton *m_exitButton = nullptr;
     QCheckBox *m_visitCheck = nullptr;

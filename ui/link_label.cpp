@@ -38,4 +38,17 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+LinkLabel *placePageLink(QWidget *parent, const char *name, const QRect &geometry,
+                         const QString &caption, const LinkLook &look, PublisherPage page)
+{
+    auto *link = place<LinkLabel>(parent, name, geometry);
+    link->setText(caption);
+    link->setFont(look.font);
+    link->setColours(look.text, look.background);
+    link->setAlignment(look.alignment);
+    link->setWordWrap(look.wordWrap);
+    QObject::connect(link, &LinkLabel::clicked, link, [page] { openPublisherPage(page); });
+    return link;
+}
+
 } // namespace tarnholt

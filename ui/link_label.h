@@ -1,5 +1,9 @@
 #pragma once
 
+#include "site/page_opener.h"
+
+#include <QColor>
+#include <QFont>
 #include <QLabel>
 
 namespace tarnholt {
@@ -24,5 +28,19 @@ protected:
 private:
     bool m_pressed = false;
 };
+
+// How a link label looks.
+struct LinkLook {
+    QFont font;
+    QColor text;
+    QColor background = {}; // invalid: the label is transparent
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap = true;
+};
+
+// A link label at its twips rectangle, with its object name, that opens one of the
+// publisher's pages when clicked.
+LinkLabel *placePageLink(QWidget *parent, const char *name, const QRect &geometry,
+                         const QString &caption, const LinkLook &look, PublisherPage page);
 
 } // namespace tarnholt

@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace tarnholt {
 
@@ -34,15 +33,6 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-void centreOnScreen(QWidget *window)
-{
-    if (const QScreen *screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
-
 QLabel *placeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                    const QColor &colour, const QFont &font)
 {
@@ -51,6 +41,15 @@ QLabel *placeLabel(QWidget *parent, const char *name, const QRect &geometry, con
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     setTextColour(label, colour);
+    return label;
+}
+
+QLabel *placeParagraph(QWidget *parent, const char *name, const QRect &geometry,
+                       const QString &text, const QColor &colour, const QFont &font)
+{
+    QLabel *label = placeLabel(parent, name, geometry, text, colour, font);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 

@@ -44,11 +44,13 @@ template <typename Widget> Widget *place(QWidget *parent, const char *name, cons
     return widget;
 }
 
-void centreOnScreen(QWidget *window);
-
 // A plain label: transparent, one colour, one font.
 QLabel *placeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                    const QColor &colour, const QFont &font);
+
+// A label of several lines: wrapped, from the top left.
+QLabel *placeParagraph(QWidget *parent, const char *name, const QRect &geometry,
+                       const QString &text, const QColor &colour, const QFont &font);
 
 // A caption frame with a coloured background and caption.
 QGroupBox *placeFrame(QWidget *parent, const char *name, const QRect &geometry,

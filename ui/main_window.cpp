@@ -5,6 +5,7 @@
 #include "site/page_opener.h"
 #include "site/text.h"
 #include "tarnholt_version.h"
+#include "ui/centring.h"
 #include "ui/link_label.h"
 #include "ui/link_texts.h"
 #include "ui/look.h"
@@ -100,6 +101,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     placeControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     fillDateLists();
+    centreOnFirstShow(this);
 }
 
 MainWindow::~MainWindow()
@@ -116,20 +118,18 @@ void MainWindow::placeControls()
     setBackground(client, kPurple);
     setCentralWidget(client);
 
-    auto *banner = place<LinkLabel>(client, "Label61", twipsRect(20, 0, 6180, 585));
-    banner->setText(kBannerCaption);
-    banner->setFont(verdanaFont(8.25, Weight::Bold, Underline::Yes));
-    banner->setColours(Qt::black, kLightCyan);
-    banner->setAlignment(Qt::AlignCenter);
-    connect(banner, &LinkLabel::clicked, this, [] { openPublisherPage(PublisherPage::HomePage); });
+    placePageLink(client, "Label61", twipsRect(20, 0, 6180, 585), kBannerCaption,
+                  {.font = verdanaFont(8.25, Weight::Bold, Underline::Yes),
+                   .text = Qt::black,
+                   .background = kLightCyan,
+                   .alignment = Qt::AlignCenter},
+                  PublisherPage::HomePage);
 
-    QLabel *invitation = placeLabel(
+    placeParagraph(
         client, "Label5", twipsRect(120, 720, 6015, 615),
         QStringLiteral("Know your Celtic Animal Birth Sign Personality now.  Tarnholt gives you "
                        "the result based on your date if birth. Get started now!"),
         kGreen, verdanaFont(8.25, Weight::Bold));
-    invitation->setWordWrap(true);
-    invitation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const QFont frameFont = verdanaFont(8.25, Weight::Bold);
     QGroupBox *detailsFrame = placeFrame(client, "Frame1", twipsRect(20, 1440, 6180, 2055),
@@ -188,18 +188,16 @@ void MainWindow::placeControls()
     auto *promoFrame = place<QFrame>(client, "Frame5", twipsRect(20, 3480, 6180, 855));
     setBackground(promoFrame, kLightCyan);
 
-    const auto placePromo = [promoFrame](const char *name, const QString &caption,
-                                         PublisherPage page) {
-        auto *link = place<LinkLabel>(promoFrame, name, twipsRect(113, 165, 5985, 615));
-        link->setText(caption);
-        link->setFont(verdanaFont(8.25, Weight::Bold, Underline::Yes));
-        link->setColours(kCyan, kPurple);
-        link->setAlignment(Qt::AlignCenter);
-        connect(link, &LinkLabel::clicked, link, [page] { openPublisherPage(page); });
-        return link;
-    };
-    m_coBrandLink = placePromo("lblCobrand", kCoBrandCaption, PublisherPage::CoBrand);
-    m_fullBrandLink = placePromo("lblFullBrand", kFullBrandCaption, PublisherPage::FullyBranded);
+    // Both promotional labels share one rectangle; which one lies in front is thrown for.
+    const LinkLook promoLook{.font = verdanaFont(8.25, Weight::Bold, Underline::Yes),
+                             .text = kCyan,
+                             .background = kPurple,
+                             .alignment = Qt::AlignCenter};
+    const QRect promoPlace = twipsRect(113, 165, 5985, 615);
+    m_coBrandLink = placePageLink(promoFrame, "lblCobrand", promoPlace, kCoBrandCaption, promoLook,
+                                  PublisherPage::CoBrand);
+    m_fullBrandLink = placePageLink(promoFrame, "lblFullBrand", promoPlace, kFullBrandCaption,
+                                    promoLook, PublisherPage::FullyBranded);
 
     for (QLineEdit *box : {m_firstNameEdit, m_middleNameEdit, m_lastNameEdit})
         box->installEventFilter(this);
@@ -322,15 +320,6 @@ bool MainWindow::filterKeyPress(QLineEdit *box, QKeyEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     closeToExitScreen(event);
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        centreOnScreen(this);
-    }
 }
 
 } // namespace tarnholt

@@ -39,7 +39,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private slots:
     // The main action: validate, determine the sign, present it and give the screen to the
@@ -53,7 +52,6 @@ private:
 
     const SignPictureList m_signPictures{};
     QPointer<ResultWindow> m_resultWindow;
-    bool m_centred = false;
 
     QLineEdit *m_firstNameEdit = nullptr;
     QLineEdit *m_middleNameEdit = nullptr;

@@ -9,6 +9,7 @@
 #include "site/site.h"
 #include "site/text.h"
 #include "tarnholt_version.h"
+#include "ui/centring.h"
 #include "ui/clipboard_rule.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
@@ -29,19 +30,6 @@ namespace tarnholt {
 namespace {
 
 const QString kRtfFilter = QStringLiteral("Rich Text Format (*.rtf)");
-
-LinkLabel *placeLink(QWidget *parent, const char *name, const QRect &geometry,
-                     const QString &caption, const QColor &colour, const QFont &font,
-                     PublisherPage page)
-{
-    auto *link = place<LinkLabel>(parent, name, geometry);
-    link->setText(caption);
-    link->setFont(font);
-    link->setColours(colour);
-    link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QObject::connect(link, &LinkLabel::clicked, link, [page] { openPublisherPage(page); });
-    return link;
-}
 
 QFont sansSerifFont(qreal points)
 {
@@ -94,23 +82,27 @@ ReportWindow::ReportWindow(ResultWindow *resultWindow)
     setBackground(this, kPurple);
     setFont(verdanaFont(8.25));
     setModal(true);
+    centreOnFirstShow(this);
 
-    const QFont linkFont = verdanaFont(8.25, Weight::Regular, Underline::Yes);
-    LinkLabel *slogan = placeLink(this, "Label14", twipsRect(1747, 0, 4230, 195),
-                                  QStringLiteral("Visit the most popular online astrology forum!"),
-                                  kCyan, linkFont, PublisherPage::HomePage);
-    slogan->setWordWrap(false);
-    LinkLabel *visit = placeLink(this, "Label1", twipsRect(1867, 180, 3990, 195),
-                                 QStringLiteral("Click Here To Visit ") + toQString(kSiteHost) +
-                                     QStringLiteral(" Now"),
-                                 kCyan, linkFont, PublisherPage::HomePage);
-    visit->setWordWrap(false);
-    placeLink(this, "Label2", twipsRect(30, 6960, 7665, 615),
-              QStringLiteral("Home Business Opportunity. Start your own Internet business and "
-                             "make money online. Get this software fully branded for your "
-                             "website. Click here for more details."),
-              kPaleCyan, verdanaFont(8.25, Weight::Bold, Underline::Yes),
-              PublisherPage::FullyBranded);
+    const LinkLook visitLook{.font = verdanaFont(8.25, Weight::Regular, Underline::Yes),
+                             .text = kCyan,
+                             .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                             .wordWrap = false};
+    placePageLink(this, "Label14", twipsRect(1747, 0, 4230, 195),
+                  QStringLiteral("Visit the most popular online astrology forum!"), visitLook,
+                  PublisherPage::HomePage);
+    placePageLink(this, "Label1", twipsRect(1867, 180, 3990, 195),
+                  QStringLiteral("Click Here To Visit ") + toQString(kSiteHost) +
+                      QStringLiteral(" Now"),
+                  visitLook, PublisherPage::HomePage);
+    placePageLink(this, "Label2", twipsRect(30, 6960, 7665, 615),
+                  QStringLiteral("Home Business Opportunity. Start your own Internet business and "
+                                 "make money online. Get this software fully branded for your "
+                                 "website. Click here for more details."),
+                  {.font = verdanaFont(8.25, Weight::Bold, Underline::Yes),
+                   .text = kPaleCyan,
+                   .alignment = Qt::AlignHCenter | Qt::AlignTop},
+                  PublisherPage::FullyBranded);
 
     // Read-only, so that what is saved and printed is what was composed.
     m_reportView->setReadOnly(true);
@@ -150,15 +142,6 @@ void ReportWindow::done(int result)
 {
     unhookRichTextLinks();
     QDialog::done(result);
-}
-
-void ReportWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        centreOnScreen(this);
-    }
 }
 
 void ReportWindow::saveReport()

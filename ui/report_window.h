@@ -22,8 +22,6 @@ public:
     void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
 private slots:
     // Asks for a file name and writes the report there as RTF.
     void saveReport();
@@ -34,7 +32,6 @@ private:
     QTextEdit *const m_reportView;
     QPushButton *const m_saveButton;
     QPushButton *const m_printButton;
-    bool m_centred = false;
 };
 
 // Opens the report of the sign the result window shows, modally over it, and returns when it

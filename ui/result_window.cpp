@@ -5,6 +5,7 @@
 #include "site/page_opener.h"
 #include "site/text.h"
 #include "tarnholt_version.h"
+#include "ui/centring.h"
 #include "ui/clipboard_rule.h"
 #include "ui/link_label.h"
 #include "ui/link_texts.h"
@@ -51,18 +52,6 @@ QLabel *placeValue(QWidget *parent, const char *name, const QRect &geometry, boo
     return label;
 }
 
-LinkLabel *placePromo(QWidget *parent, const char *name, const QRect &geometry,
-                      const QString &caption, PublisherPage page)
-{
-    auto *link = place<LinkLabel>(parent, name, geometry);
-    link->setText(caption);
-    link->setFont(verdanaFont(8.25, Weight::Bold, Underline::Yes));
-    link->setColours(kCyan, kPurple);
-    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QObject::connect(link, &LinkLabel::clicked, link, [page] { openPublisherPage(page); });
-    return link;
-}
-
 } // namespace
 
 ResultWindow::ResultWindow(QWidget *mainWindow, const SignPictureList &pictures)
@@ -79,6 +68,8 @@ ResultWindow::ResultWindow(QWidget *mainWindow, const SignPictureList &pictures)
     buildMenuBar(this, MenuBarKind::Result, [this] { goBack(); });
     placeControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The box takes the keyboard when the window first comes up.
+    centreOnFirstShow(this, [this] { m_characteristicsView->setFocus(); });
 }
 
 void ResultWindow::placeControls()
@@ -89,12 +80,12 @@ void ResultWindow::placeControls()
     setBackground(client, kPurple);
     setCentralWidget(client);
 
-    auto *banner = place<LinkLabel>(client, "Label61", twipsRect(-80, 0, 8535, 465));
-    banner->setText(kBannerCaption);
-    banner->setFont(verdanaFont(9, Weight::Bold, Underline::Yes));
-    banner->setColours(kCyan, kPurple);
-    banner->setAlignment(Qt::AlignCenter);
-    connect(banner, &LinkLabel::clicked, this, [] { openPublisherPage(PublisherPage::HomePage); });
+    placePageLink(client, "Label61", twipsRect(-80, 0, 8535, 465), kBannerCaption,
+                  {.font = verdanaFont(9, Weight::Bold, Underline::Yes),
+                   .text = kCyan,
+                   .background = kPurple,
+                   .alignment = Qt::AlignCenter},
+                  PublisherPage::HomePage);
 
     QGroupBox *resultFrame = placeFrame(client, "Frame1", twipsRect(0, 480, 8355, 6495),
                                         QStringLiteral("Tarnholt Result"), kPurple, kGreen,
@@ -115,35 +106,39 @@ void ResultWindow::placeControls()
                                  kGreen, verdanaFont(12, Weight::Bold));
     m_signNameLabel->setAlignment(Qt::AlignCenter);
 
-    placeHeading(recordFrame, "Label1", twipsRect(240, 240, 2280, 195),
-                 QStringLiteral("Celtic Birth Animal Sign"));
-    m_signValue =
-        placeValue(recordFrame, "lblCelticBirthAnimalSign", twipsRect(2760, 240, 2340, 195), false);
-    placeHeading(recordFrame, "Label2", twipsRect(240, 600, 1215, 195),
-                 QStringLiteral("Gaelic Name"));
-    m_gaelicNameValue =
-        placeValue(recordFrame, "lblGaelicName", twipsRect(2760, 600, 1395, 195), false);
-    placeHeading(recordFrame, "Label3", twipsRect(240, 960, 1065, 195),
-                 QStringLiteral("Birth stone"));
-    m_birthstoneValue =
-        placeValue(recordFrame, "lblBirthstone", twipsRect(2760, 960, 1245, 195), false);
-    placeHeading(recordFrame, "Label4", twipsRect(240, 1320, 1695, 195),
-                 QStringLiteral("The Ruling Planet"));
-    m_rulingPlanetValue =
-        placeValue(recordFrame, "lblRulingPlanet", twipsRect(2760, 1320, 1455, 195), false);
-    placeHeading(recordFrame, "Label7", twipsRect(240, 1680, 1650, 195),
-                 QStringLiteral("Magickal Abilties"));
-    m_magickalAbilityValue =
-        placeValue(recordFrame, "lblMagickalAbilties", twipsRect(2760, 1680, 1830, 195), false);
-
-    placeHeading(keywordsFrame, "Label5", twipsRect(120, 240, 945, 195),
-                 QStringLiteral("Keywords"));
-    m_keywordsValue =
-        placeValue(keywordsFrame, "lblKeywords", twipsRect(2760, 240, 5265, 435), true);
-    placeHeading(keywordsFrame, "Label6", twipsRect(120, 720, 1290, 195),
-                 QStringLiteral("Compatibility"));
-    m_compatibilityValue =
-        placeValue(keywordsFrame, "lblCompatibility", twipsRect(2760, 720, 5250, 795), true);
+    // Each heading of the record with the value beside it, in the order they are placed.
+    const struct {
+        QGroupBox *frame;
+        const char *headingName;
+        QRect headingPlace;
+        const char *heading;
+        const char *valueName;
+        QRect valuePlace;
+        bool wraps;
+        QLabel **value;
+    } recordRows[] = {
+        // clang-format off
+        {recordFrame, "Label1", twipsRect(240, 240, 2280, 195), "Celtic Birth Animal Sign",
+         "lblCelticBirthAnimalSign", twipsRect(2760, 240, 2340, 195), false, &m_signValue},
+        {recordFrame, "Label2", twipsRect(240, 600, 1215, 195), "Gaelic Name",
+         "lblGaelicName", twipsRect(2760, 600, 1395, 195), false, &m_gaelicNameValue},
+        {recordFrame, "Label3", twipsRect(240, 960, 1065, 195), "Birth stone",
+         "lblBirthstone", twipsRect(2760, 960, 1245, 195), false, &m_birthstoneValue},
+        {recordFrame, "Label4", twipsRect(240, 1320, 1695, 195), "The Ruling Planet",
+         "lblRulingPlanet", twipsRect(2760, 1320, 1455, 195), false, &m_rulingPlanetValue},
+        {recordFrame, "Label7", twipsRect(240, 1680, 1650, 195), "Magickal Abilties",
+         "lblMagickalAbilties", twipsRect(2760, 1680, 1830, 195), false, &m_magickalAbilityValue},
+        {keywordsFrame, "Label5", twipsRect(120, 240, 945, 195), "Keywords",
+         "lblKeywords", twipsRect(2760, 240, 5265, 435), true, &m_keywordsValue},
+        {keywordsFrame, "Label6", twipsRect(120, 720, 1290, 195), "Compatibility",
+         "lblCompatibility", twipsRect(2760, 720, 5250, 795), true, &m_compatibilityValue},
+        // clang-format on
+    };
+    for (const auto &row : recordRows) {
+        placeHeading(row.frame, row.headingName, row.headingPlace,
+                     QString::fromLatin1(row.heading));
+        *row.value = placeValue(row.frame, row.valueName, row.valuePlace, row.wraps);
+    }
 
     placeHeading(resultFrame, "Label13", twipsRect(120, 4200, 1680, 195),
                  QStringLiteral("Characteristics :-"));
@@ -168,11 +163,16 @@ void ResultWindow::placeControls()
     emptyClipboardOnUse(m_characteristicsView);
 
     // Both promotional labels share one rectangle; the co-brand label lies in front.
-    placePromo(resultFrame, "lblFullBrand", twipsRect(120, 5805, 5745, 615), kFullBrandCaption,
-               PublisherPage::FullyBranded);
-    LinkLabel *coBrand = placePromo(resultFrame, "lblCobrand", twipsRect(120, 5805, 5745, 615),
-                                    kCoBrandCaption, PublisherPage::CoBrand);
-    coBrand->raise();
+    const LinkLook promoLook{.font = verdanaFont(8.25, Weight::Bold, Underline::Yes),
+                             .text = kCyan,
+                             .background = kPurple,
+                             .alignment = Qt::AlignLeft | Qt::AlignTop};
+    const QRect promoPlace = twipsRect(120, 5805, 5745, 615);
+    placePageLink(resultFrame, "lblFullBrand", promoPlace, kFullBrandCaption, promoLook,
+                  PublisherPage::FullyBranded);
+    placePageLink(resultFrame, "lblCobrand", promoPlace, kCoBrandCaption, promoLook,
+                  PublisherPage::CoBrand)
+        ->raise();
 
     const QFont buttonFont = verdanaFont(8.25, Weight::Bold);
     m_printButton = placeButton(resultFrame, "cmdPrint", twipsRect(6000, 5880, 1095, 375),
@@ -236,16 +236,6 @@ void ResultWindow::openReport()
 void ResultWindow::closeEvent(QCloseEvent *event)
 {
     closeToExitScreen(event);
-}
-
-void ResultWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        centreOnScreen(this);
-        m_characteristicsView->setFocus();
-    }
 }
 
 } // namespace tarnholt

@@ -32,7 +32,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private slots:
     // Hides this window and shows the main window again, with its input as it was.
@@ -45,7 +44,6 @@ private:
 
     QPointer<QWidget> m_mainWindow;
     const SignPictureList &m_pictures;
-    bool m_centred = false;
 
     QLabel *m_signNameLabel = nullptr;
     QLabel *m_pictureLabel = nullptr;
