@@ -1,5 +1,3 @@
-option(TARNHOLT_FUZZ "Build the libFuzzer targets in fuzz/ (clang only)" OFF)
-
 if(TARNHOLT_SANITIZE OR TARNHOLT_FUZZ)
   # Undefined behaviour stops the program at once, as a memory error does, so that no test
   # or fuzzer can pass over it.

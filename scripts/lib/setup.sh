@@ -6,8 +6,8 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 
 BUILD_PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libqt6svg6 qt6-qpa-plugins qt6-gtk-platformtheme
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-qpa-plugins qt6-gtk-platformtheme
   fonts-dejavu-core
 )
 
