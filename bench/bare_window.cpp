@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     window.setFixedSize(tarnholt::twipsSize(6210, 4335));
     if (argc == 2 && std::strcmp(argv[1], "text") == 0)
         (new QLabel(QStringLiteral("Tarnholt"), &window))->move(10, 10);
-    tarnholt::bench::EndAfterFirstPaint(
+    tarnholt::bench::endAfterFirstPaint(
         [&window](const QWidget *painted) { return painted == &window; });
     window.show();
     return app.exec();

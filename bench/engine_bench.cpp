@@ -25,7 +25,7 @@ constexpr int kDatesPerRound = kDays * kMonths * (kLastYear - kFirstYear + 1);
 // kFlatTable[month][day]: the sign's number, 0 for a day the month does not have.
 using FlatTable = std::array<std::array<std::uint8_t, kDays + 1>, kMonths + 1>;
 
-FlatTable MakeFlatTable()
+FlatTable makeFlatTable()
 {
     FlatTable table{};
     for (int month = 1; month <= kMonths; ++month) {
@@ -41,12 +41,12 @@ FlatTable MakeFlatTable()
 // nothing else is forced out to memory as a full compiler barrier would (that would make
 // each loop reload what it had already checked). The bounds go through DoNotOptimize, so
 // that neither loop can be folded out of the years.
-template <typename Value> void Keep(Value value)
+template <typename Value> void keepInRegister(Value value)
 {
     asm volatile("" : : "r"(value));
 }
 
-void Bounds(int &first, int &last)
+void loadBounds(int &first, int &last)
 {
     first = kFirstYear;
     last = kLastYear;
@@ -63,7 +63,7 @@ void BM_Engine(benchmark::State &state)
     for (auto _ : state) {
         int firstYear = 0;
         int lastYear = 0;
-        Bounds(firstYear, lastYear);
+        loadBounds(firstYear, lastYear);
         for (int year = firstYear; year <= lastYear; ++year) {
             details.year = year;
             for (int month = 1; month <= kMonths; ++month) {
@@ -75,7 +75,7 @@ void BM_Engine(benchmark::State &state)
                         if (const auto sign = determineSign(day, month))
                             answer = signNumber(*sign);
                     }
-                    Keep(answer);
+                    keepInRegister(answer);
                 }
             }
         }
@@ -86,18 +86,18 @@ BENCHMARK(BM_Engine);
 
 void BM_FlatTable(benchmark::State &state)
 {
-    FlatTable table = MakeFlatTable();
+    FlatTable table = makeFlatTable();
     // Its contents are unknown to the compiler, as a table read from somewhere would be.
     benchmark::DoNotOptimize(table);
     for (auto _ : state) {
         int firstYear = 0;
         int lastYear = 0;
-        Bounds(firstYear, lastYear);
+        loadBounds(firstYear, lastYear);
         for (int year = firstYear; year <= lastYear; ++year) {
             for (int month = 1; month <= kMonths; ++month) {
                 for (int day = 1; day <= kDays; ++day) {
                     int answer = table[month][day];
-                    Keep(answer);
+                    keepInRegister(answer);
                 }
             }
         }

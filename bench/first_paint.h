@@ -42,7 +42,7 @@ private:
 
 // Ends the process with exit code 0 as soon as the window has been painted once. Teardown is
 // skipped so that only the way to the first picture is measured, in every program alike.
-inline void EndAfterFirstPaint(std::function<bool(const QWidget *)> isTarget)
+inline void endAfterFirstPaint(std::function<bool(const QWidget *)> isTarget)
 {
     new FirstPaintWatcher(std::move(isTarget), [] {
         std::fflush(nullptr);

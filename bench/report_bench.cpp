@@ -4,7 +4,7 @@
 //
 //   report_bench               medians over repeated openings and saves, in milliseconds
 //   report_bench once report   one opening of the report window (for callgrind: collect
-//   report_bench once dialog   one opening of the empty dialog   only inside *OpenOnce*)
+//   report_bench once dialog   one opening of the empty dialog   only inside *openOnce*)
 
 #include "assets/sign_pictures.h"
 #include "first_paint.h"
@@ -35,38 +35,38 @@ enum class Opening { Report, Dialog };
 constexpr int kWarmUps = 3;
 constexpr int kRounds = 30;
 
-bool IsModalWindow(const QWidget *window)
+bool isModalWindow(const QWidget *window)
 {
     return window->isModal();
 }
 
-void OpenEmptyDialog(QWidget *over)
+void openEmptyDialog(QWidget *over)
 {
     QDialog dialog(over);
     dialog.setFixedSize(twipsSize(7725, 7590));
     dialog.exec();
 }
 
-void Open(Opening opening, ResultWindow *display)
+void openWindow(Opening opening, ResultWindow *display)
 {
     if (opening == Opening::Report)
         showReport(display);
     else
-        OpenEmptyDialog(display);
+        openEmptyDialog(display);
 }
 
 // Runs until the window has been painted once, then closes it; returns the time to the paint.
-double OpenUntilPainted(Opening opening, ResultWindow *display)
+double openUntilPainted(Opening opening, ResultWindow *display)
 {
     QElapsedTimer timer;
     double paintedMs = -1;
-    FirstPaintWatcher watcher(IsModalWindow, [&] {
+    FirstPaintWatcher watcher(isModalWindow, [&] {
         paintedMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         if (QWidget *window = QApplication::activeModalWidget())
             window->close();
     });
     timer.start();
-    Open(opening, display);
+    openWindow(opening, display);
     // A window deleted on close goes now, not in the middle of the next opening.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return paintedMs;
@@ -75,14 +75,14 @@ double OpenUntilPainted(Opening opening, ResultWindow *display)
 } // namespace
 
 // Kept out of line and by this name so that callgrind can count it alone.
-[[gnu::noinline]] void OpenOnce(Opening opening, ResultWindow *display)
+[[gnu::noinline]] void openOnce(Opening opening, ResultWindow *display)
 {
-    OpenUntilPainted(opening, display);
+    openUntilPainted(opening, display);
 }
 
 namespace {
 
-double Median(std::vector<double> values)
+double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
@@ -90,7 +90,7 @@ double Median(std::vector<double> values)
 }
 
 // The result window as the user has it when pressing Print: filled, shown and painted.
-ResultWindow *ShowResultWindow(const SignPictureList &pictures)
+ResultWindow *showResultWindow(const SignPictureList &pictures)
 {
     auto *display = new ResultWindow(nullptr, pictures);
     display->presentSign(SignId::Owl);
@@ -102,18 +102,18 @@ ResultWindow *ShowResultWindow(const SignPictureList &pictures)
     return display;
 }
 
-int MeasureAll(ResultWindow *display)
+int measureAll(ResultWindow *display)
 {
     for (int i = 0; i < kWarmUps; ++i) {
-        OpenUntilPainted(Opening::Dialog, display);
-        OpenUntilPainted(Opening::Report, display);
+        openUntilPainted(Opening::Dialog, display);
+        openUntilPainted(Opening::Report, display);
     }
     // Taken in turns, so that a slower moment of the machine falls on both alike.
     std::vector<double> dialog;
     std::vector<double> report;
     for (int i = 0; i < kRounds; ++i) {
-        dialog.push_back(OpenUntilPainted(Opening::Dialog, display));
-        report.push_back(OpenUntilPainted(Opening::Report, display));
+        dialog.push_back(openUntilPainted(Opening::Dialog, display));
+        report.push_back(openUntilPainted(Opening::Report, display));
     }
 
     QTextDocument document;
@@ -132,9 +132,9 @@ int MeasureAll(ResultWindow *display)
             save.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
 
-    std::printf("dialog_open_ms %.3f\n", Median(dialog));
-    std::printf("report_open_ms %.3f\n", Median(report));
-    std::printf("report_save_ms %.3f\n", Median(save));
+    std::printf("dialog_open_ms %.3f\n", median(dialog));
+    std::printf("report_open_ms %.3f\n", median(report));
+    std::printf("report_save_ms %.3f\n", median(save));
     return 0;
 }
 
@@ -149,17 +149,17 @@ int main(int argc, char *argv[])
     // The program runs in this style; both windows are drawn in it.
     QApplication::setStyle(QStringLiteral("Fusion"));
     const tarnholt::SignPictureList pictures;
-    tarnholt::ResultWindow *display = ShowResultWindow(pictures);
+    tarnholt::ResultWindow *display = showResultWindow(pictures);
 
     if (argc == 3 && std::strcmp(argv[1], "once") == 0) {
         const bool report = std::strcmp(argv[2], "report") == 0;
         if (!report && std::strcmp(argv[2], "dialog") != 0)
             return 2;
-        OpenOnce(report ? Opening::Report : Opening::Dialog, display);
+        openOnce(report ? Opening::Report : Opening::Dialog, display);
         std::fflush(nullptr);
         std::_Exit(0);
     }
-    const int result = MeasureAll(display);
+    const int result = measureAll(display);
     delete display;
     return result;
 }

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path PrivateFolder(const fs::path &parent, const char *name)
+fs::path privateFolder(const fs::path &parent, const char *name)
 {
     const fs::path folder = parent / name;
     fs::create_directories(folder);
@@ -30,13 +30,13 @@ fs::path PrivateFolder(const fs::path &parent, const char *name)
 // folder. The settings are kept between runs, so that every run but the first is an ordinary
 // start (a stored date, no write). The runtime folder is in memory where the machine has
 // /dev/shm, as a desktop session's /run/user folder is: the lock is written and synced there.
-void UseBenchFolders()
+void useBenchFolders()
 {
     const fs::path config =
-        PrivateFolder(PrivateFolder(fs::temp_directory_path(), "tarnholt-bench"), "config");
+        privateFolder(privateFolder(fs::temp_directory_path(), "tarnholt-bench"), "config");
     const fs::path shm = "/dev/shm";
     const fs::path runtime =
-        PrivateFolder(fs::is_directory(shm) ? shm : fs::temp_directory_path(),
+        privateFolder(fs::is_directory(shm) ? shm : fs::temp_directory_path(),
                       ("tarnholt-bench-runtime-" + std::to_string(getuid())).c_str());
     // The run before ended at its first paint without letting go of the lock; a copy that
     // had been closed would have, and the next start would find none.
@@ -50,11 +50,11 @@ void UseBenchFolders()
 
 int main(int argc, char *argv[])
 {
-    UseBenchFolders();
+    useBenchFolders();
     // From here on as app/main.cpp, with the watcher that ends the run at the first picture.
     QApplication app(argc, argv);
     tarnholt::configureApplication();
-    tarnholt::bench::EndAfterFirstPaint(
+    tarnholt::bench::endAfterFirstPaint(
         [](const QWidget *window) { return window->objectName() == QLatin1String("frmMain"); });
 
     tarnholt::SingleInstance instance;

@@ -4,7 +4,7 @@
 
 // Fonts and text layout need a GUI application; the offscreen platform needs no display.
 // libFuzzer's argc and argv live as long as the process, as QGuiApplication asks.
-inline void StartGuiApplication(int *argc, char ***argv)
+inline void startGuiApplication(int *argc, char ***argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -20,19 +20,19 @@ constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kBlank = 32;
 
-bool IsUpper(int code)
+bool isUpper(int code)
 {
     return code >= 'A' && code <= 'Z';
 }
 
-bool IsLower(int code)
+bool isLower(int code)
 {
     return code >= 'a' && code <= 'z';
 }
 
 // Types keys into a name box as the main window does: backspace takes the last character, Enter
 // adds nothing, every other let-in code is added.
-std::string TypeName(FuzzedDataProvider &input)
+std::string typedName(FuzzedDataProvider &input)
 {
     std::string box;
     const std::size_t keys = input.ConsumeIntegralInRange<std::size_t>(0, 40);
@@ -43,14 +43,14 @@ std::string TypeName(FuzzedDataProvider &input)
         const KeyFilterResult result = filterNameKey(code);
 
         FUZZ_CHECK(result.complain == (result.code == 0), "complaint iff the key is swallowed");
-        FUZZ_CHECK(result.code == 0 || IsUpper(result.code) || result.code == kBackspace ||
+        FUZZ_CHECK(result.code == 0 || isUpper(result.code) || result.code == kBackspace ||
                        result.code == kEnter || result.code == kBlank,
                    "only A-Z, blank, backspace and Enter get in");
-        const bool letter = IsUpper(code) || IsLower(code);
+        const bool letter = isUpper(code) || isLower(code);
         const bool passes = code == kBackspace || code == kEnter || code == kBlank;
         FUZZ_CHECK(letter || passes || result.complain, "any other key is complained about");
         if (letter)
-            FUZZ_CHECK(result.code == (IsLower(code) ? code - ('a' - 'A') : code),
+            FUZZ_CHECK(result.code == (isLower(code) ? code - ('a' - 'A') : code),
                        "a letter comes in as its capital");
         if (passes)
             FUZZ_CHECK(result.code == code && !result.complain, "backspace, Enter, blank pass");
@@ -65,7 +65,7 @@ std::string TypeName(FuzzedDataProvider &input)
     return box;
 }
 
-bool DayAndMonthExist(int day, int month)
+bool dayAndMonthExist(int day, int month)
 {
     // 2000 is a leap year, so 29 February exists.
     return QDate::isValid(2000, month, day);
@@ -77,12 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     BirthDetails details;
-    details.firstName = TypeName(input);
-    details.middleName = TypeName(input);
-    details.lastName = TypeName(input);
+    details.firstName = typedName(input);
+    details.middleName = typedName(input);
+    details.lastName = typedName(input);
     for (const std::string *name : {&details.firstName, &details.middleName, &details.lastName}) {
         for (const char c : *name)
-            FUZZ_CHECK(IsUpper(c) || c == ' ', "names hold capitals and blanks only");
+            FUZZ_CHECK(isUpper(c) || c == ' ', "names hold capitals and blanks only");
     }
 
     // The lists offer days 1 to 31, months 1 to 12 and the years 1900 to 2099; now and then
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(message.text.empty() == (outcome == ValidationOutcome::Valid),
                "a message for every outcome but Valid");
     const std::optional<SignId> sign = determineSign(details.day, details.month);
-    FUZZ_CHECK(sign.has_value() == DayAndMonthExist(details.day, details.month),
+    FUZZ_CHECK(sign.has_value() == dayAndMonthExist(details.day, details.month),
                "a sign iff the day and month exist");
     if (sign)
         FUZZ_CHECK(int(*sign) >= 1 && int(*sign) <= kSignCount, "a sign of the fourteen");

@@ -21,7 +21,7 @@ using namespace tarnholt;
 
 namespace {
 
-QString NextValue(FuzzedDataProvider &input)
+QString nextValue(FuzzedDataProvider &input)
 {
     // Text typed into a box is valid Unicode: invalid UTF-8 turns into replacement characters.
     const std::string bytes = input.ConsumeRandomLengthString();
@@ -34,19 +34,19 @@ bool IsUnreserved(char c)
            c == '.' || c == '_' || c == '~';
 }
 
-bool IsHexDigit(char c)
+bool isHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
 // RFC 3986's unreserved characters as they are, everything else as %hh.
-bool OnlyUnreservedOrEscaped(const QByteArray &encoded)
+bool onlyUnreservedOrEscaped(const QByteArray &encoded)
 {
     for (qsizetype i = 0; i < encoded.size(); ++i) {
         if (IsUnreserved(encoded[i]))
             continue;
-        if (encoded[i] != '%' || i + 2 >= encoded.size() || !IsHexDigit(encoded[i + 1]) ||
-            !IsHexDigit(encoded[i + 2]))
+        if (encoded[i] != '%' || i + 2 >= encoded.size() || !isHexDigit(encoded[i + 1]) ||
+            !isHexDigit(encoded[i + 2]))
             return false;
         i += 2;
     }
@@ -59,11 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     Referral referral;
-    referral.name = NextValue(input);
-    referral.email = NextValue(input);
-    referral.message = NextValue(input);
-    referral.friendName = NextValue(input);
-    referral.friendEmail = NextValue(input);
+    referral.name = nextValue(input);
+    referral.email = nextValue(input);
+    referral.message = nextValue(input);
+    referral.friendName = nextValue(input);
+    referral.friendEmail = nextValue(input);
 
     const QUrl url = referralRequestUrl(referral);
     FUZZ_CHECK(url.isValid(), "the request is a valid address");
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(equals > 0, "name=value");
         FUZZ_CHECK(parameter.left(equals) == expected[i].first, "names in their fixed order");
         const QByteArray encoded = parameter.mid(equals + 1);
-        FUZZ_CHECK(OnlyUnreservedOrEscaped(encoded), "every other byte percent-encoded");
+        FUZZ_CHECK(onlyUnreservedOrEscaped(encoded), "every other byte percent-encoded");
         const QByteArray value = QByteArray::fromPercentEncoding(encoded);
         FUZZ_CHECK(QString::fromUtf8(value) == expected[i].second, "value arrives exactly");
     }

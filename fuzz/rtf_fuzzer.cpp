@@ -37,7 +37,7 @@ struct RunFormat {
     bool utf16 = false;
 };
 
-RunFormat NextFormat(Input &input)
+RunFormat nextFormat(Input &input)
 {
     const std::uint8_t flags = input.byte();
     QTextCharFormat format;
@@ -61,7 +61,7 @@ RunFormat NextFormat(Input &input)
     return {format, (flags & 8) != 0};
 }
 
-QString NextText(Input &input, bool utf16)
+QString nextText(Input &input, bool utf16)
 {
     if (utf16) {
         QString text;
@@ -91,7 +91,7 @@ bool isLeftOut(QChar c)
 }
 
 // QTextCursor::insertText makes a paragraph of CR LF, CR, LF and the paragraph separator.
-QString AsInserted(const QString &text)
+QString asInserted(const QString &text)
 {
     QString result;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -114,7 +114,7 @@ struct Character {
 };
 
 // The document's characters, paragraph ends as \n, without what the writer leaves out.
-std::vector<Character> CharactersOf(const QTextDocument &document)
+std::vector<Character> charactersOf(const QTextDocument &document)
 {
     std::vector<Character> characters;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -134,7 +134,7 @@ std::vector<Character> CharactersOf(const QTextDocument &document)
     return characters;
 }
 
-std::vector<Character> CharactersOf(const RtfDocument &read)
+std::vector<Character> charactersOf(const RtfDocument &read)
 {
     std::vector<Character> characters;
     for (const RtfRun &run : read.runs) {
@@ -144,7 +144,7 @@ std::vector<Character> CharactersOf(const RtfDocument &read)
     return characters;
 }
 
-void CheckBraces(const QByteArray &rtf)
+void checkBraces(const QByteArray &rtf)
 {
     int depth = 0;
     for (qsizetype i = 0; i < rtf.size(); ++i) {
@@ -166,7 +166,7 @@ void CheckBraces(const QByteArray &rtf)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    StartGuiApplication(argc, argv);
+    startGuiApplication(argc, argv);
     return 0;
 }
 
@@ -182,19 +182,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QTextCursor cursor(&document);
     Input input{data, size};
     while (!input.atEnd()) {
-        const RunFormat run = NextFormat(input);
-        const QString text = NextText(input, run.utf16);
+        const RunFormat run = nextFormat(input);
+        const QString text = nextText(input, run.utf16);
         cursor.insertText(text, run.format);
-        inserted += AsInserted(text); // one call at a time: a CR ending one, LF starting the next
+        inserted += asInserted(text); // one call at a time: a CR ending one, LF starting the next
     }
 
     const QByteArray rtf = writeRtf(document);
-    CheckBraces(rtf);
-    const RtfDocument read = ReadRtf(rtf);
+    checkBraces(rtf);
+    const RtfDocument read = readRtf(rtf);
     FUZZ_CHECK(read.error.isEmpty(), "the reader reads it through");
 
-    std::vector<Character> expected = CharactersOf(document);
-    std::vector<Character> got = CharactersOf(read);
+    std::vector<Character> expected = charactersOf(document);
+    std::vector<Character> got = charactersOf(read);
     QString expectedText;
     for (const Character &c : expected)
         expectedText += c.c;

@@ -16,7 +16,7 @@ constexpr int kShift = 85;
 constexpr int kHighestCode = 255;
 
 // Keeps the characters whose code lies in [lowest, highest].
-QString Within(const QString &text, int lowest, int highest)
+QString within(const QString &text, int lowest, int highest)
 {
     QString kept;
     for (const QChar c : text) {
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString encoded = encodeSetting(text);
     for (const QChar c : encoded)
         FUZZ_CHECK(c.unicode() >= kShift && c.unicode() <= kHighestCode, "encoded code in 85..255");
-    FUZZ_CHECK(decodeSetting(encoded) == Within(text, 0, kHighestCode - kShift),
+    FUZZ_CHECK(decodeSetting(encoded) == within(text, 0, kHighestCode - kShift),
                "decoding the encoding gives back the codes 0..170");
 
     // The other way round: a stored value read back and written again is unchanged where it
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString decoded = decodeSetting(text);
     for (const QChar c : decoded)
         FUZZ_CHECK(c.unicode() <= kHighestCode - kShift, "decoded code in 0..170");
-    FUZZ_CHECK(encodeSetting(decoded) == Within(text, kShift, kHighestCode),
+    FUZZ_CHECK(encodeSetting(decoded) == within(text, kShift, kHighestCode),
                "encoding the decoding gives back the codes 85..255");
     return 0;
 }

@@ -26,7 +26,7 @@ constexpr std::array<QLatin1String, 5> kStarts{
     QLatin1String("mailto:"), QLatin1String("www."),
 };
 
-void CheckRanges(QStringView text)
+void checkRanges(QStringView text)
 {
     qsizetype previousEnd = 0;
     for (const WebAddressRange &range : findWebAddresses(text)) {
@@ -51,13 +51,13 @@ void CheckRanges(QStringView text)
     }
 }
 
-QString Utf8(const std::string &bytes)
+QString utf8(const std::string &bytes)
 {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
 // Every character's anchor as a fresh detection of its paragraph would set it.
-void CheckMarks(const QTextDocument &document)
+void checkMarks(const QTextDocument &document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
@@ -86,15 +86,15 @@ void CheckMarks(const QTextDocument &document)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    StartGuiApplication(argc, argv);
+    startGuiApplication(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const QString text = Utf8(input.ConsumeRandomLengthString());
-    CheckRanges(text);
+    const QString text = utf8(input.ConsumeRandomLengthString());
+    checkRanges(text);
 
     QTextDocument document;
     // Without a layout, as in a box, the document tells no one of its changes.
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                              busy = false;
                          });
     markWebAddresses(document);
-    CheckMarks(document);
+    checkMarks(document);
 
     while (input.remaining_bytes() > 0) {
         const int characters = document.characterCount() - 1;
@@ -120,9 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         cursor.setPosition(input.ConsumeIntegralInRange(0, characters));
         const int removed = input.ConsumeIntegralInRange(0, characters - cursor.position());
         cursor.setPosition(cursor.position() + removed, QTextCursor::KeepAnchor);
-        cursor.insertText(Utf8(input.ConsumeRandomLengthString(16)));
-        CheckRanges(document.toPlainText());
-        CheckMarks(document);
+        cursor.insertText(utf8(input.ConsumeRandomLengthString(16)));
+        checkRanges(document.toPlainText());
+        checkMarks(document);
     }
 
     QObject::disconnect(marking);

@@ -21,7 +21,7 @@ using namespace tarnholt;
 namespace {
 
 // The process id the lock file names, or 0.
-qint64 LockHolder(const QString &lockFilePath)
+qint64 lockHolderOf(const QString &lockFilePath)
 {
     QFile lock(lockFilePath);
     if (!lock.open(QIODevice::ReadOnly))
@@ -144,7 +144,7 @@ void StartUpTest::startAfterKilledCopyTakesOver()
     const User user;
     const auto first = user.startProgram();
     QVERIFY(first->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(LockHolder(user.lockFilePath()), first->processId(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(lockHolderOf(user.lockFilePath()), first->processId(), 20000);
 
     first->kill();
     QVERIFY(first->waitForFinished());
@@ -153,7 +153,7 @@ void StartUpTest::startAfterKilledCopyTakesOver()
 
     const auto second = user.startProgram();
     QVERIFY(second->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(LockHolder(user.lockFilePath()), second->processId(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(lockHolderOf(user.lockFilePath()), second->processId(), 20000);
     QCOMPARE(second->state(), QProcess::Running);
 
     second->kill();
@@ -165,7 +165,7 @@ void StartUpTest::secondCopyRefusedWhileFirstRuns()
     const User user;
     const auto first = user.startProgram();
     QVERIFY(first->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(LockHolder(user.lockFilePath()), first->processId(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(lockHolderOf(user.lockFilePath()), first->processId(), 20000);
 
     // This process starts as the program's second copy of the same user would.
     MessageBoxAnswerer answerer;
@@ -189,7 +189,7 @@ void StartUpTest::secondCopyRefusedWhileFirstRuns()
 
     // The first copy runs on and keeps its lock.
     QCOMPARE(first->state(), QProcess::Running);
-    QCOMPARE(LockHolder(user.lockFilePath()), first->processId());
+    QCOMPARE(lockHolderOf(user.lockFilePath()), first->processId());
     first->kill();
     QVERIFY(first->waitForFinished());
 }

@@ -14,15 +14,15 @@ Q_DECLARE_METATYPE(tarnholt::SignId)
 
 namespace {
 
-QImage Rgb(const QImage &image)
+QImage asRgb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // Mean difference per colour component, 0 to 255.
-double Distance(const QImage &a, const QImage &b)
+double imageDistance(const QImage &a, const QImage &b)
 {
-    const QImage left = Rgb(a), right = Rgb(b);
+    const QImage left = asRgb(a), right = asRgb(b);
     double sum = 0;
     for (int y = 0; y < left.height(); ++y) {
         for (int x = 0; x < left.width(); ++x) {
@@ -96,7 +96,7 @@ void AssetsTest::entries()
     // The entry shows the committed picture of that animal, whatever the resource is called.
     const QImage committed(QStringLiteral(TARNHOLT_PICTURES_DIR "/") + label);
     QVERIFY(!committed.isNull());
-    QCOMPARE(Rgb(list.picture(signNumber(sign)).toImage()), Rgb(committed));
+    QCOMPARE(asRgb(list.picture(signNumber(sign)).toImage()), asRgb(committed));
 }
 
 void AssetsTest::doubleSize()
@@ -121,7 +121,7 @@ void AssetsTest::doubleSize()
     QVERIFY(!committed.isNull());
     // The file name sets the ratio only when QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING is unset.
     committed.setDevicePixelRatio(2);
-    QCOMPARE(Rgb(sharp.toImage()), Rgb(committed));
+    QCOMPARE(asRgb(sharp.toImage()), asRgb(committed));
 
     // Brought down to the small size it must look most like its own animal's small picture.
     const QImage reduced =
@@ -129,7 +129,7 @@ void AssetsTest::doubleSize()
     int nearest = 0;
     double nearestDistance = 256;
     for (int other = 1; other <= list.count(); ++other) {
-        const double distance = Distance(reduced, list.picture(other).toImage());
+        const double distance = imageDistance(reduced, list.picture(other).toImage());
         if (distance < nearestDistance) {
             nearest = other;
             nearestDistance = distance;
@@ -169,7 +169,7 @@ void AssetsTest::picturesAreDistinct()
     const SignPictureList list;
     for (int a = 1; a <= list.count(); ++a) {
         for (int b = a + 1; b <= list.count(); ++b) {
-            QVERIFY2(Rgb(list.picture(a).toImage()) != Rgb(list.picture(b).toImage()),
+            QVERIFY2(asRgb(list.picture(a).toImage()) != asRgb(list.picture(b).toImage()),
                      qPrintable(list.label(a) + " and " + list.label(b) + " are the same"));
         }
     }

@@ -10,12 +10,12 @@ Q_DECLARE_METATYPE(tarnholt::SignId)
 
 namespace {
 
-QString ToText(RecordText text)
+QString toText(RecordText text)
 {
     return QString::fromLatin1(text.view().data(), static_cast<qsizetype>(text.size()));
 }
 
-SignId SignAt(int number)
+SignId signAt(int number)
 {
     return static_cast<SignId>(number);
 }
@@ -32,7 +32,7 @@ struct NamedSigns {
     QStringList namedTwice;
 };
 
-NamedSigns ParseCompatibility(const QString &sentence)
+NamedSigns parseCompatibility(const QString &sentence)
 {
     static const QRegularExpression kSentenceEnd(QStringLiteral("\\.\\s*"));
     static const QRegularExpression kWord(QStringLiteral("[A-Za-z]+"));
@@ -46,7 +46,7 @@ NamedSigns ParseCompatibility(const QString &sentence)
             const QString text = word.captured();
             saysMost = saysMost || text.compare(u"most", Qt::CaseInsensitive) == 0;
             for (int number = 1; number <= kSignCount; ++number) {
-                const QString name = ToText(signRecord(SignAt(number)).signName);
+                const QString name = toText(signRecord(signAt(number)).signName);
                 if (text.compare(name, Qt::CaseInsensitive) == 0) {
                     names.append(name);
                 }
@@ -68,12 +68,12 @@ NamedSigns ParseCompatibility(const QString &sentence)
     return named;
 }
 
-NamedSigns ParseCompatibility(SignId sign)
+NamedSigns parseCompatibility(SignId sign)
 {
-    return ParseCompatibility(ToText(signRecord(sign).compatibility));
+    return parseCompatibility(toText(signRecord(sign).compatibility));
 }
 
-QStringList Sorted(QStringList names)
+QStringList sorted(QStringList names)
 {
     names.sort();
     return names;
@@ -192,12 +192,12 @@ void CatalogueTest::shortFields()
     QFETCH(QString, magickalAbility);
 
     const SignRecord &record = signRecord(sign);
-    QCOMPARE(ToText(record.signName), QString::fromLatin1(QTest::currentDataTag()));
-    QCOMPARE(ToText(record.gaelicName), gaelicName);
-    QCOMPARE(ToText(record.birthstone), birthstone);
-    QCOMPARE(ToText(record.rulingPlanet), rulingPlanet);
-    QCOMPARE(ToText(record.keywords), keywords);
-    QCOMPARE(ToText(record.magickalAbility), magickalAbility);
+    QCOMPARE(toText(record.signName), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(toText(record.gaelicName), gaelicName);
+    QCOMPARE(toText(record.birthstone), birthstone);
+    QCOMPARE(toText(record.rulingPlanet), rulingPlanet);
+    QCOMPARE(toText(record.keywords), keywords);
+    QCOMPARE(toText(record.magickalAbility), magickalAbility);
 }
 
 void CatalogueTest::sharedValues_data()
@@ -225,9 +225,9 @@ void CatalogueTest::sharedValues()
 
     QMap<QString, QStringList> signsByValue;
     for (int number = 1; number <= kSignCount; ++number) {
-        const SignRecord &record = signRecord(SignAt(number));
-        signsByValue[ToText(record.*kShortFields[static_cast<std::size_t>(field)])].append(
-            ToText(record.signName));
+        const SignRecord &record = signRecord(signAt(number));
+        signsByValue[toText(record.*kShortFields[static_cast<std::size_t>(field)])].append(
+            toText(record.signName));
     }
     QStringList actual;
     for (auto entry = signsByValue.cbegin(); entry != signsByValue.cend(); ++entry) {
@@ -277,11 +277,11 @@ void CatalogueTest::compatibilityGroups()
     QFETCH(QStringList, also);
     QFETCH(bool, mostNamedFirst);
 
-    const NamedSigns named = ParseCompatibility(sign);
+    const NamedSigns named = parseCompatibility(sign);
     QCOMPARE(named.sentencesSayingMost, 1);
     QCOMPARE(named.namedTwice, QStringList{});
-    QCOMPARE(named.most, Sorted(most));
-    QCOMPARE(named.also, Sorted(also));
+    QCOMPARE(named.most, sorted(most));
+    QCOMPARE(named.also, sorted(also));
     QCOMPARE(named.mostNamedFirst, mostNamedFirst);
 }
 
@@ -291,19 +291,19 @@ void CatalogueTest::compatibilityIsSymmetric()
     constexpr int kTriadSigns = 12;
     std::array<NamedSigns, kTriadSigns> named;
     for (int number = 1; number <= kTriadSigns; ++number) {
-        named[static_cast<std::size_t>(number - 1)] = ParseCompatibility(SignAt(number));
+        named[static_cast<std::size_t>(number - 1)] = parseCompatibility(signAt(number));
     }
     const auto groupOf = [&](int from, int to) {
         const NamedSigns &sentence = named[static_cast<std::size_t>(from - 1)];
-        const QString name = ToText(signRecord(SignAt(to)).signName);
+        const QString name = toText(signRecord(signAt(to)).signName);
         return sentence.most.contains(name)   ? QStringLiteral("most")
                : sentence.also.contains(name) ? QStringLiteral("also")
                                               : QStringLiteral("none");
     };
     for (int a = 1; a <= kTriadSigns; ++a) {
         for (int b = a + 1; b <= kTriadSigns; ++b) {
-            const QString pair = ToText(signRecord(SignAt(a)).signName) + QStringLiteral("/") +
-                                 ToText(signRecord(SignAt(b)).signName);
+            const QString pair = toText(signRecord(signAt(a)).signName) + QStringLiteral("/") +
+                                 toText(signRecord(signAt(b)).signName);
             QVERIFY2(groupOf(a, b) == groupOf(b, a), qPrintable(pair));
         }
     }
@@ -312,17 +312,17 @@ void CatalogueTest::compatibilityIsSymmetric()
 void CatalogueTest::ravenAndWrenAreNeverNamed()
 {
     for (int number = 1; number <= kSignCount; ++number) {
-        const NamedSigns named = ParseCompatibility(SignAt(number));
+        const NamedSigns named = parseCompatibility(signAt(number));
         const QStringList all = named.most + named.also;
-        const QString sign = ToText(signRecord(SignAt(number)).signName);
+        const QString sign = toText(signRecord(signAt(number)).signName);
         QVERIFY2(!all.contains(u"Raven"), qPrintable(sign));
         QVERIFY2(!all.contains(u"Wren"), qPrintable(sign));
     }
 
-    const NamedSigns raven = ParseCompatibility(SignId::Raven);
+    const NamedSigns raven = parseCompatibility(SignId::Raven);
     QCOMPARE(raven.most.size() + raven.also.size(), 5);
 
-    QCOMPARE(ToText(signRecord(SignId::Wren).compatibility),
+    QCOMPARE(toText(signRecord(SignId::Wren).compatibility),
              QStringLiteral("Compatible with all signs"));
 }
 
@@ -354,7 +354,7 @@ void CatalogueTest::characteristics()
     QFETCH(QString, openingWords);
     QFETCH(bool, endsWithBlank);
 
-    const QString paragraph = ToText(signRecord(sign).characteristics);
+    const QString paragraph = toText(signRecord(sign).characteristics);
     QVERIFY(paragraph.startsWith(openingWords + QLatin1Char(' ')));
     QVERIFY(!paragraph.contains(QLatin1Char('\n')));
     QVERIFY(!paragraph.contains(QLatin1Char('\r')));

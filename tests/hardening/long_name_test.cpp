@@ -22,7 +22,7 @@ constexpr int kLength = 1'000'000;
 constexpr qint64 kBoundMilliseconds = 2000;
 
 // Pasted text goes in unchanged, so anything may be in it.
-QString MillionCharacters()
+QString millionCharacters()
 {
     const QString piece = QString::fromUtf8("o'Neil 2 Åsa-Ży 😀 ");
     QString text;
@@ -55,14 +55,12 @@ void LongNameTest::millionPastedCharacters()
 {
     QFETCH(bool, throughClipboard);
 
-    const auto main = std::make_unique<MainWindow>();
-    main->setAttribute(Qt::WA_DeleteOnClose, false);
-    main->show();
+    const auto main = showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
     const MessageBoxAnswerer answerer;
-    auto *firstName = Child<QLineEdit>(main.get(), "txtFName");
-    QTest::keyClicks(Child<QLineEdit>(main.get(), "txtlName"), "smith");
-    const QString name = MillionCharacters();
+    auto *firstName = namedChild<QLineEdit>(main.get(), "txtFName");
+    QTest::keyClicks(namedChild<QLineEdit>(main.get(), "txtlName"), "smith");
+    const QString name = millionCharacters();
     if (throughClipboard)
         QApplication::clipboard()->setText(name);
 
@@ -73,7 +71,7 @@ void LongNameTest::millionPastedCharacters()
         firstName->paste();
     else
         firstName->insert(name);
-    QTest::mouseClick(Child<QPushButton>(main.get(), "Command1"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(main.get(), "Command1"), Qt::LeftButton);
     const qint64 elapsed = timer.elapsed();
 
     QCOMPARE(answerer.seen().size(), 0u);

@@ -22,7 +22,7 @@ using namespace tarnholt;
 
 namespace {
 
-void Compose(QTextDocument &document)
+void compose(QTextDocument &document)
 {
     ReportFields fields{QStringLiteral("Stag"),     QStringLiteral("Damh"),
                         QStringLiteral("Topaz"),    QStringLiteral("Sun"),
@@ -69,7 +69,7 @@ void ReportFaultsTest::failedSaveKeepsTheOldFile()
     QString oldPath = temporary.filePath(QStringLiteral("report.rtf"));
     QString path;
     if (place == Place::FolderIsAFile) {
-        WriteAll(oldPath, oldReport);
+        writeFile(oldPath, oldReport);
         path = oldPath + QStringLiteral("/report.rtf");
     } else {
         full = std::make_unique<FullFileSystem>();
@@ -77,20 +77,20 @@ void ReportFaultsTest::failedSaveKeepsTheOldFile()
             QSKIP("No file system of our own can be mounted here (needs root)");
         folder = full->path();
         oldPath = full->filePath(QStringLiteral("report.rtf"));
-        WriteAll(oldPath, oldReport);
+        writeFile(oldPath, oldReport);
         QVERIFY(full->fill());
         path = place == Place::FullFileSystem ? oldPath : full->filePath(QStringLiteral("new.rtf"));
     }
-    const QStringList entriesBefore = FilesIn(folder);
+    const QStringList entriesBefore = filesIn(folder);
 
     QTextDocument document;
-    Compose(document);
+    compose(document);
     const SaveResult result = saveReport(document, path);
 
     QVERIFY(!result.ok);
     QVERIFY2(!result.error.isEmpty(), "the user is told why");
-    QCOMPARE(ReadAll(oldPath), oldReport);
-    QCOMPARE(FilesIn(folder), entriesBefore);
+    QCOMPARE(readFile(oldPath), oldReport);
+    QCOMPARE(filesIn(folder), entriesBefore);
     const QString message = saveFailureMessage(path, result.error);
     QVERIFY(message.contains(path));
     QVERIFY(message.contains(result.error));
@@ -117,7 +117,7 @@ void ReportFaultsTest::failingPrinterNeitherCrashesNorHangs()
         path = temporary.filePath(QStringLiteral("missing/report.pdf"));
         break;
     case Printer::FolderIsAFile:
-        WriteAll(temporary.filePath(QStringLiteral("file")), "x");
+        writeFile(temporary.filePath(QStringLiteral("file")), "x");
         path = temporary.filePath(QStringLiteral("file/report.pdf"));
         break;
     case Printer::FullFileSystem:
@@ -130,9 +130,9 @@ void ReportFaultsTest::failingPrinterNeitherCrashesNorHangs()
     }
 
     QTextDocument document;
-    Compose(document);
+    compose(document);
     for (int i = 0; i < 20; ++i)
-        Compose(document); // several pages, so that the printer fails on more than one
+        compose(document); // several pages, so that the printer fails on more than one
     const QString textBefore = document.toPlainText();
     QTextCursor selection(&document);
 

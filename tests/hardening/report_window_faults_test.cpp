@@ -38,9 +38,9 @@ void ReportWindowFaultsTest::failingPrinterSaysNothing()
     main.setAttribute(Qt::WA_DeleteOnClose, false);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QTest::keyClicks(Child<QLineEdit>(&main, "txtFName"), "zebedee");
-    QTest::keyClicks(Child<QLineEdit>(&main, "txtlName"), "quirkhart");
-    QTest::mouseClick(Child<QPushButton>(&main, "Command1"), Qt::LeftButton);
+    QTest::keyClicks(namedChild<QLineEdit>(&main, "txtFName"), "zebedee");
+    QTest::keyClicks(namedChild<QLineEdit>(&main, "txtlName"), "quirkhart");
+    QTest::mouseClick(namedChild<QPushButton>(&main, "Command1"), Qt::LeftButton);
     QWidget *const display = findResultWindow();
     QVERIFY(display && display->isVisible());
 
@@ -56,9 +56,9 @@ void ReportWindowFaultsTest::failingPrinterSaysNothing()
     connect(&watch, &QTimer::timeout, &watch, [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *dialog = qobject_cast<QPrintDialog *>(modal); dialog && !printDialogAccepted) {
-            auto *printers = Child<QComboBox>(dialog, "printers");
+            auto *printers = namedChild<QComboBox>(dialog, "printers");
             printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
-            auto *fileName = Child<QLineEdit>(dialog, "filename");
+            auto *fileName = namedChild<QLineEdit>(dialog, "filename");
             fileName->clear();
             QTest::keyClicks(fileName, pdf);
             printDialogAccepted = true;
@@ -68,23 +68,24 @@ void ReportWindowFaultsTest::failingPrinterSaysNothing()
         } else if (auto *report = qobject_cast<ReportWindow *>(modal)) {
             if (!printDialogAccepted) {
                 if (reportBefore.isEmpty()) {
-                    reportBefore = Child<QTextEdit>(report, "RTB")->toHtml();
+                    reportBefore = namedChild<QTextEdit>(report, "RTB")->toHtml();
                     // From a fresh call: the print dialog's loop would keep this one from
                     // firing again.
                     QTimer::singleShot(0, report, [report] {
-                        QTest::mouseClick(Child<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+                        QTest::mouseClick(namedChild<QPushButton>(report, "cmdPrint"),
+                                          Qt::LeftButton);
                     });
                 }
                 return;
             }
             reportStayedOpen = report->isVisible();
-            reportAfter = Child<QTextEdit>(report, "RTB")->toHtml();
+            reportAfter = namedChild<QTextEdit>(report, "RTB")->toHtml();
             watch.stop();
             report->close();
         }
     });
     watch.start(10);
-    QTest::mouseClick(Child<QPushButton>(display, "cmdPrint"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(display, "cmdPrint"), Qt::LeftButton);
 
     QVERIFY2(printDialogAccepted, "the print dialog did not take the file on the full disk");
     QVERIFY2(printing.elapsed() < 10000, "printing gives up at once");

@@ -159,7 +159,7 @@ void StartUpFaultsTest::startsQuietly()
     }
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     qputenv("TMPDIR", QFile::encodeName(temporary));
-    const QByteArray settingsBefore = ReadAll(settingsFile);
+    const QByteArray settingsBefore = readFile(settingsFile);
 
     const MessageBoxAnswerer answerer;
     SingleInstance instance;
@@ -170,7 +170,7 @@ void StartUpFaultsTest::startsQuietly()
     QVERIFY(mainWindow->isVisible());
     QCOMPARE(answerer.seen().size(), 0u);
     if (!settingsBefore.isEmpty())
-        QCOMPARE(ReadAll(settingsFile), settingsBefore);
+        QCOMPARE(readFile(settingsFile), settingsBefore);
 
     QCOMPARE(QFileInfo::exists(instance.lockFilePath()), lockKept);
     if (lockKept)

@@ -26,13 +26,13 @@ using namespace tarnholt;
 
 namespace {
 
-void RenderSign(QTextDocument &document, SignId sign)
+void renderSign(QTextDocument &document, SignId sign)
 {
-    renderReport(document, composeReport(FieldsOf(sign)));
+    renderReport(document, composeReport(fieldsOf(sign)));
 }
 
 // The words of a PDF's text, pages separated by "<page>".
-QStringList PdfWords(const QString &pdf)
+QStringList pdfWordsOf(const QString &pdf)
 {
     QProcess process;
     process.start("pdftotext", {pdf, "-"});
@@ -46,14 +46,14 @@ QStringList PdfWords(const QString &pdf)
     return words;
 }
 
-QStringList Words(const QString &text)
+QStringList wordsOf(const QString &text)
 {
     return text.split(QRegularExpression("[\\s\\x{2029}]+"), Qt::SkipEmptyParts);
 }
 
 // Whether the first page of the PDF shows dark red text (anti-aliased onto white, red
 // stays well above green).
-bool ShowsDarkRed(const QString &pdf, const QString &folder)
+bool showsDarkRed(const QString &pdf, const QString &folder)
 {
     const QString prefix = QDir(folder).filePath("page");
     if (QProcess::execute("pdftoppm", {"-r", "60", "-f", "1", "-l", "1", "-png", pdf, prefix}) != 0)
@@ -102,29 +102,29 @@ void ReportOutputTest::initTestCase()
 void ReportOutputTest::savesANewFile()
 {
     QTextDocument document;
-    RenderSign(document, SignId::Stag);
+    renderSign(document, SignId::Stag);
     QTemporaryDir folder;
     const QString path = folder.filePath("stag.rtf");
 
     const SaveResult result = saveReport(document, path);
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(result.error.isEmpty());
-    QCOMPARE(ReadAll(path), writeRtf(document));
-    QCOMPARE(FilesIn(folder.path()), QStringList{"stag.rtf"});
+    QCOMPARE(readFile(path), writeRtf(document));
+    QCOMPARE(filesIn(folder.path()), QStringList{"stag.rtf"});
 }
 
 void ReportOutputTest::overwriteLeavesOneCompleteFile()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("report.rtf");
-    WriteAll(path, QByteArray(100000, 'x')); // longer than the report: nothing may remain
+    writeFile(path, QByteArray(100000, 'x')); // longer than the report: nothing may remain
 
     QTextDocument document;
-    RenderSign(document, SignId::Wren);
+    renderSign(document, SignId::Wren);
     const SaveResult result = saveReport(document, path);
     QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(ReadAll(path), writeRtf(document));
-    QCOMPARE(FilesIn(folder.path()), QStringList{"report.rtf"});
+    QCOMPARE(readFile(path), writeRtf(document));
+    QCOMPARE(filesIn(folder.path()), QStringList{"report.rtf"});
 }
 
 void ReportOutputTest::failedSaveLeavesTheOldFile_data()
@@ -140,7 +140,7 @@ void ReportOutputTest::failedSaveLeavesTheOldFile()
     QTemporaryDir folder;
     const QByteArray old = "{\\rtf1 the old report}";
     const QString oldPath = folder.filePath("report.rtf");
-    WriteAll(oldPath, old);
+    writeFile(oldPath, old);
 
     // Past the limit, yet within QFileDevice's 16 KiB write buffer: a buffered write would
     // succeed and only fail at commit(), which Qt 6.4 then commits anyway.
@@ -159,8 +159,8 @@ void ReportOutputTest::failedSaveLeavesTheOldFile()
     }
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
-    QCOMPARE(ReadAll(oldPath), old);
-    QCOMPARE(FilesIn(folder.path()), QStringList{"report.rtf"});
+    QCOMPARE(readFile(oldPath), old);
+    QCOMPARE(filesIn(folder.path()), QStringList{"report.rtf"});
     QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
 }
 
@@ -221,12 +221,12 @@ void ReportOutputTest::printsWithoutPageNumbers()
     printer.setOutputFileName(pdf);
     printReport(document, selection, printer);
 
-    QStringList words = PdfWords(pdf);
+    QStringList words = pdfWordsOf(pdf);
     const int pages = int(words.count("<page>")) + 1;
     words.removeAll("<page>");
-    QCOMPARE(words, Words(expected)); // nothing added: no page number, header or footer
+    QCOMPARE(words, wordsOf(expected)); // nothing added: no page number, header or footer
     QCOMPARE(pages > 1, characteristicsRepeat > 1);
-    QCOMPARE(ShowsDarkRed(pdf, folder.path()), darkRed);
+    QCOMPARE(showsDarkRed(pdf, folder.path()), darkRed);
     QCOMPARE(writeRtf(document), before);
 }
 

@@ -25,7 +25,7 @@ const QStringList kLabels{
     "Celtic Birth Animal Sign:", "Gaelic Name:", "Birthstone: ",    "The Ruling Planet:",
     "Magickal Abilties :",       "Keywords :",   "Compatibility :", "Characteristics :-"};
 
-QStringList ValuesOf(const ReportFields &f)
+QStringList valuesOf(const ReportFields &f)
 {
     return {f.signName,        f.gaelicName, f.birthstone,    f.rulingPlanet,
             f.magickalAbility, f.keywords,   f.compatibility, f.characteristics};
@@ -38,7 +38,7 @@ struct Piece {
     QColor colour; // invalid where no colour is set
 };
 
-std::vector<Piece> PiecesOf(const QTextDocument &document)
+std::vector<Piece> piecesOf(const QTextDocument &document)
 {
     std::vector<Piece> pieces;
     const auto add = [&pieces](const QString &text, const QTextCharFormat &format) {
@@ -82,8 +82,8 @@ void ReportTest::composedRuns_data()
 {
     QTest::addColumn<ReportFields>("fields");
 
-    QTest::newRow("stag from the catalogue") << FieldsOf(SignId::Stag);
-    QTest::newRow("wren from the catalogue") << FieldsOf(SignId::Wren);
+    QTest::newRow("stag from the catalogue") << fieldsOf(SignId::Stag);
+    QTest::newRow("wren from the catalogue") << fieldsOf(SignId::Wren);
     QTest::newRow("all values empty") << ReportFields{};
     QTest::newRow("values with line breaks and blanks kept as they are")
         << ReportFields{" Stag ", "Da\r\nmh", "\r\n", "\tSun", "a\nb", "", "x\r\n\r\ny", "end "};
@@ -96,7 +96,7 @@ void ReportTest::composedRuns()
 
     QCOMPARE(runs.size(), std::size_t(18));
     QCOMPARE(runs.front(), (ReportRun{kHeader, false, ReportColour::Default}));
-    const QStringList values = ValuesOf(fields);
+    const QStringList values = valuesOf(fields);
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(runs[1 + 2 * i], (ReportRun{kLabels[i], true, ReportColour::DarkRed}));
         QCOMPARE(runs[2 + 2 * i], (ReportRun{values[i] + "\r\n\r\n", false, ReportColour::Black}));
@@ -128,7 +128,7 @@ void ReportTest::renderedDocument()
     QCOMPARE(document.defaultFont().pointSizeF(), 9.75);
 
     // Header without a colour, labels bold dark red, values and footer plain black.
-    const std::vector<Piece> pieces = PiecesOf(document);
+    const std::vector<Piece> pieces = piecesOf(document);
     QCOMPARE(pieces.front().text, QString(kHeader).replace("\r\n", "\n"));
     QVERIFY(!pieces.front().bold);
     QVERIFY(!pieces.front().colour.isValid());
@@ -199,7 +199,7 @@ void ReportTest::marksAddressesKeepingBoldAndColour()
 {
     QTextDocument document;
     renderReport(document, composeReport({"Stag", "see www.a.com", "", "", "", "", "", ""}));
-    const std::vector<Piece> before = PiecesOf(document);
+    const std::vector<Piece> before = piecesOf(document);
     markWebAddresses(document);
 
     // The anchors are exactly the addresses; bold and colour are untouched.
@@ -216,7 +216,7 @@ void ReportTest::marksAddressesKeepingBoldAndColour()
     const QString site = toQString(kSiteAddress);
     QCOMPARE(anchors, QStringList({site + " -> " + site, "www.a.com -> http://www.a.com",
                                    site + " -> " + site}));
-    const std::vector<Piece> after = PiecesOf(document);
+    const std::vector<Piece> after = piecesOf(document);
     QCOMPARE(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
         QCOMPARE(after[i].text, before[i].text);

@@ -215,7 +215,7 @@ QString RtfDocument::text() const
     return all;
 }
 
-RtfDocument ReadRtf(const QByteArray &rtf)
+RtfDocument readRtf(const QByteArray &rtf)
 {
     return Reader(rtf).read();
 }

@@ -28,4 +28,4 @@ struct RtfDocument {
     QString text() const;
 };
 
-RtfDocument ReadRtf(const QByteArray &rtf);
+RtfDocument readRtf(const QByteArray &rtf);

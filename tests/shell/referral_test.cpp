@@ -11,15 +11,15 @@ Q_DECLARE_METATYPE(tarnholt::Referral)
 
 namespace {
 
-Referral Complete()
+Referral completeReferral()
 {
     return {QStringLiteral("Tom"), QStringLiteral("tom@example.com"), kYourMessageStartText,
             QStringLiteral("Ann"), QStringLiteral("ann@example.com")};
 }
 
-Referral With(QString Referral::*field, const QString &value)
+Referral referralWith(QString Referral::*field, const QString &value)
 {
-    Referral referral = Complete();
+    Referral referral = completeReferral();
     referral.*field = value;
     return referral;
 }
@@ -56,33 +56,34 @@ void ReferralTest::checks_data()
         << Referral{QString(), same, QString(), QString(), same} << distinct;
     QTest::newRow("both addresses empty") << Referral{} << distinct;
     QTest::newRow("own address without at sign")
-        << With(&Referral::email, QStringLiteral("tom.example.com")) << proper;
+        << referralWith(&Referral::email, QStringLiteral("tom.example.com")) << proper;
     QTest::newRow("friend's address without at sign")
-        << With(&Referral::friendEmail, QStringLiteral("ann.example.com")) << proper;
+        << referralWith(&Referral::friendEmail, QStringLiteral("ann.example.com")) << proper;
     QTest::newRow("friend's address without full stop")
-        << With(&Referral::friendEmail, QStringLiteral("ann@example")) << proper;
+        << referralWith(&Referral::friendEmail, QStringLiteral("ann@example")) << proper;
     QTest::newRow("own address without full stop, name missing too")
         << Referral{QString(), QStringLiteral("tom@example"), kYourMessageStartText,
                     QStringLiteral("Ann"), QStringLiteral("ann@example.com")}
         << proper;
-    QTest::newRow("name at its placeholder")
-        << With(&Referral::name, kYourNamePlaceholder) << QStringLiteral("Please Enter Your Name");
+    QTest::newRow("name at its placeholder") << referralWith(&Referral::name, kYourNamePlaceholder)
+                                             << QStringLiteral("Please Enter Your Name");
     QTest::newRow("name empty before message empty")
         << Referral{QString(), QStringLiteral("tom@example.com"), QString(), QString(),
                     QStringLiteral("ann@example.com")}
         << QStringLiteral("Please Enter Your Name");
-    QTest::newRow("message empty")
-        << With(&Referral::message, QString()) << QStringLiteral("Please Enter Your Message");
-    QTest::newRow("message at its placeholder") << With(&Referral::message, kYourMessagePlaceholder)
-                                                << QStringLiteral("Please Enter Your Message");
+    QTest::newRow("message empty") << referralWith(&Referral::message, QString())
+                                   << QStringLiteral("Please Enter Your Message");
+    QTest::newRow("message at its placeholder")
+        << referralWith(&Referral::message, kYourMessagePlaceholder)
+        << QStringLiteral("Please Enter Your Message");
     QTest::newRow("friend's name at its placeholder")
-        << With(&Referral::friendName, kFriendNamePlaceholder)
+        << referralWith(&Referral::friendName, kFriendNamePlaceholder)
         << QStringLiteral("Please Enter Your Friend's Name");
-    QTest::newRow("friend's name empty") << With(&Referral::friendName, QString())
+    QTest::newRow("friend's name empty") << referralWith(&Referral::friendName, QString())
                                          << QStringLiteral("Please Enter Your Friend's Name");
-    QTest::newRow("complete, message with its line break") << Complete() << QString();
+    QTest::newRow("complete, message with its line break") << completeReferral() << QString();
     QTest::newRow("addresses differing only in case")
-        << With(&Referral::friendEmail, QStringLiteral("Tom@example.com")) << QString();
+        << referralWith(&Referral::friendEmail, QStringLiteral("Tom@example.com")) << QString();
 }
 
 void ReferralTest::checks()
@@ -96,7 +97,7 @@ void ReferralTest::checks()
 void ReferralTest::requestAddress()
 {
     UrlCatcher browser;
-    openAddress(referralRequestUrl(Complete()));
+    openAddress(referralRequestUrl(completeReferral()));
 
     QCOMPARE(browser.opened.size(), 1);
     QCOMPARE(
@@ -145,7 +146,7 @@ void ReferralTest::typedValuesArriveIntact()
         {QStringLiteral("taf5"), referral.friendEmail},
         {QStringLiteral("taf6"), QStringLiteral("http://www.orrelsoft.com/tarnholt/")},
     };
-    QCOMPARE(QueryPairs(url), expected);
+    QCOMPARE(queryPairs(url), expected);
 }
 
 void ReferralTest::placeholders_data()

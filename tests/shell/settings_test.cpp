@@ -15,7 +15,7 @@ namespace {
 
 const QDate kToday(2024, 3, 10);
 
-QString Codes(int first, int last)
+QString codes(int first, int last)
 {
     QString text;
     for (int code = first; code <= last; ++code)
@@ -23,7 +23,7 @@ QString Codes(int first, int last)
     return text;
 }
 
-QByteArray FileBytes(const QString &path)
+QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -57,10 +57,10 @@ void SettingsTest::codecRoundTrip_data()
 {
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("every code 0 to 170") << Codes(0, 170);
+    QTest::newRow("every code 0 to 170") << codes(0, 170);
     QString mixed;
     for (int round = 0; round < 200; ++round)
-        mixed += QStringLiteral("2024-03-10 Duration \t\r\n") + Codes((round * 37) % 171, 170);
+        mixed += QStringLiteral("2024-03-10 Duration \t\r\n") + codes((round * 37) % 171, 170);
     QTest::newRow("long mixed text") << mixed;
     QTest::newRow("empty") << QString();
 }
@@ -82,14 +82,14 @@ void SettingsTest::codecDrops_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
 
-    QTest::newRow("abc encodes to 182 183 184") << true << QStringLiteral("abc") << Codes(182, 184);
+    QTest::newRow("abc encodes to 182 183 184") << true << QStringLiteral("abc") << codes(182, 184);
     QTest::newRow("encoding drops codes 171 to 255")
-        << true << QStringLiteral("a") + Codes(171, 255) + QStringLiteral("b")
+        << true << QStringLiteral("a") + codes(171, 255) + QStringLiteral("b")
         << QString(QChar(182)) + QChar(183);
     QTest::newRow("encoding drops characters beyond Latin-1")
         << true << QStringLiteral("a\u20ac\u0100b") << QString(QChar(182)) + QChar(183);
     QTest::newRow("decoding drops codes 0 to 84")
-        << false << Codes(0, 84) + Codes(182, 184) << QStringLiteral("abc");
+        << false << codes(0, 84) + codes(182, 184) << QStringLiteral("abc");
     QTest::newRow("decoding drops characters beyond Latin-1")
         << false << QString(QChar(182)) + QChar(0x100) + QChar(183) << QStringLiteral("ab");
 }
@@ -108,8 +108,8 @@ void SettingsTest::storeKeepsEncodedTextExactly()
     // Encoded texts live in 85 to 255, the C1 controls 0x80 to 0x9F included.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("store.conf"));
-    const QString value = Codes(85, 255);
-    const QString controlKey = Codes(0x80, 0x9f);
+    const QString value = codes(85, 255);
+    const QString controlKey = codes(0x80, 0x9f);
     {
         QSettings store(path, QSettings::IniFormat);
         store.setValue(QStringLiteral("Settings/") + kEncodedDurationKey, value);
@@ -185,7 +185,7 @@ void SettingsTest::reminder()
         if (!readOnly->isReadOnly())
             QSKIP("This file system cannot make a file read-only for this user");
     }
-    const QByteArray before = FileBytes(path);
+    const QByteArray before = fileBytes(path);
 
     int questions = 0;
     int pagesOpened = 0;
@@ -205,7 +205,7 @@ void SettingsTest::reminder()
     if (written)
         QCOMPARE(storedDate(path), kToday.toString(kStoredDateFormat));
     else
-        QCOMPARE(FileBytes(path), before);
+        QCOMPARE(fileBytes(path), before);
     if (trouble == StoreTrouble::FolderInPlaceOfFile || trouble == StoreTrouble::FolderCannotBeMade)
         QVERIFY(!QFileInfo(path).isFile());
 }

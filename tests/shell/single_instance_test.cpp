@@ -13,7 +13,7 @@ using namespace tarnholt;
 namespace {
 
 // Starts another copy holding the lock at the path and returns it once it has told its answer.
-std::unique_ptr<QProcess> StartCopy(const QString &lockFilePath, QByteArray &answer)
+std::unique_ptr<QProcess> startCopy(const QString &lockFilePath, QByteArray &answer)
 {
     auto copy = std::make_unique<QProcess>();
     copy->start(QStringLiteral(LOCK_HOLDER_PATH), {lockFilePath});
@@ -57,11 +57,11 @@ void SingleInstanceTest::secondProcessRefusedAndKilledCopyTakenOver()
     const QString path = dir.filePath(QStringLiteral("tarnholt.lock"));
 
     QByteArray firstAnswer;
-    const auto first = StartCopy(path, firstAnswer);
+    const auto first = startCopy(path, firstAnswer);
     QCOMPARE(firstAnswer, QByteArray("acquired"));
 
     QByteArray secondAnswer;
-    const auto second = StartCopy(path, secondAnswer);
+    const auto second = startCopy(path, secondAnswer);
     QCOMPARE(secondAnswer, QByteArray("refused"));
     QVERIFY(second->waitForFinished());
     QCOMPARE(second->exitCode(), 1);

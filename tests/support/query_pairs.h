@@ -7,7 +7,7 @@
 
 // Splits the encoded query into its names and percent-decoded values, in order. QUrlQuery is
 // no help here: it would leave a '+' as it is.
-inline QList<std::pair<QString, QString>> QueryPairs(const QUrl &url)
+inline QList<std::pair<QString, QString>> queryPairs(const QUrl &url)
 {
     QList<std::pair<QString, QString>> pairs;
     const QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();

@@ -5,7 +5,7 @@
 #include "site/text.h"
 
 // The texts a result window shows for a sign, straight from the catalogue.
-inline tarnholt::ReportFields FieldsOf(tarnholt::SignId sign)
+inline tarnholt::ReportFields fieldsOf(tarnholt::SignId sign)
 {
     using tarnholt::toQString;
     const tarnholt::SignRecord &record = tarnholt::signRecord(sign);

@@ -7,13 +7,13 @@
 #include <csignal>
 #include <sys/resource.h>
 
-inline QByteArray ReadAll(const QString &path)
+inline QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline void WriteAll(const QString &path, const QByteArray &data)
+inline void writeFile(const QString &path, const QByteArray &data)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -21,7 +21,7 @@ inline void WriteAll(const QString &path, const QByteArray &data)
 }
 
 // Everything in a folder, hidden entries and folders included: a save leaves nothing behind.
-inline QStringList FilesIn(const QString &folder)
+inline QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

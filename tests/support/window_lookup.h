@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 // The result window, once a request has made it.
 inline QWidget *findResultWindow()
 {
@@ -26,8 +28,17 @@ inline tarnholt::MainWindow *findMainWindow()
     return nullptr;
 }
 
+// A main window of the test's own, shown: closing it does not delete it.
+inline std::unique_ptr<tarnholt::MainWindow> showMainWindow()
+{
+    auto mainWindow = std::make_unique<tarnholt::MainWindow>();
+    mainWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    mainWindow->show();
+    return mainWindow;
+}
+
 // A named control; a test that asks for one that is not there cannot go on.
-template <typename T> T *Child(QObject *parent, const char *name)
+template <typename T> T *namedChild(QObject *parent, const char *name)
 {
     T *child = parent->findChild<T *>(QString::fromLatin1(name));
     if (!child)

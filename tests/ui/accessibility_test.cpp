@@ -28,13 +28,13 @@ using namespace tarnholt;
 
 namespace {
 
-QString Describe(const QWidget *widget)
+QString describe(const QWidget *widget)
 {
     return QStringLiteral("%1 (%2)").arg(widget->objectName(),
                                          QString::fromLatin1(widget->metaObject()->className()));
 }
 
-QString AccessibleName(QWidget *widget)
+QString accessibleNameOf(QWidget *widget)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
@@ -42,7 +42,7 @@ QString AccessibleName(QWidget *widget)
 
 // Whether a label announces the widget: Qt relates a label to its buddy. (It relates the frame
 // around a control too, which names the group, not the control.)
-bool IsAnnouncedBy(QWidget *widget, const QLabel *label)
+bool isAnnouncedBy(QWidget *widget, const QLabel *label)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     for (const auto &[other, relation] : accessible->relations(QAccessible::Label)) {
@@ -53,13 +53,13 @@ bool IsAnnouncedBy(QWidget *widget, const QLabel *label)
 }
 
 // What a screen reader would get wrong about a control's purpose; empty when nothing.
-QString NamingFault(QWidget *control)
+QString namingFault(QWidget *control)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
-    const QString name = AccessibleName(control);
+    const QString name = accessibleNameOf(control);
     if (name.isEmpty())
         return QStringLiteral("no name");
-    if (IsAnnouncedBy(control, nullptr))
+    if (isAnnouncedBy(control, nullptr))
         return {};
     // On Linux a list announces its current item as its name and ignores setAccessibleName;
     // only a label (a buddy) tells what the list is for.
@@ -77,7 +77,7 @@ QString NamingFault(QWidget *control)
 }
 
 // The controls the Tab key can reach.
-QList<QWidget *> FocusableControls(QWidget *window)
+QList<QWidget *> focusableControls(QWidget *window)
 {
     QList<QWidget *> controls;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
@@ -89,13 +89,13 @@ QList<QWidget *> FocusableControls(QWidget *window)
 }
 
 // Types text as the platform delivers keys, one key at a time.
-void Type(QWindow *window, const char *text)
+void typeText(QWindow *window, const char *text)
 {
     for (; *text; ++text)
         QTest::keyClick(window, *text);
 }
 
-void Press(QWindow *window, Qt::Key key, int times = 1)
+void press(QWindow *window, Qt::Key key, int times = 1)
 {
     for (int i = 0; i < times; ++i)
         QTest::keyClick(window, key);
@@ -161,9 +161,7 @@ private:
 
 void AccessibilityTest::init()
 {
-    m_main = std::make_unique<MainWindow>();
-    m_main->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_main->show();
+    m_main = showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     activate(m_main.get());
 }
@@ -197,9 +195,9 @@ QWidget *AccessibilityTest::open(Window window)
     case Window::Main:
         return m_main.get();
     case Window::Result:
-        QTest::keyClicks(Child<QLineEdit>(m_main.get(), "txtFName"), QStringLiteral("ann"));
-        QTest::keyClicks(Child<QLineEdit>(m_main.get(), "txtlName"), QStringLiteral("lee"));
-        QTest::mouseClick(Child<QPushButton>(m_main.get(), "Command1"), Qt::LeftButton);
+        QTest::keyClicks(namedChild<QLineEdit>(m_main.get(), "txtFName"), QStringLiteral("ann"));
+        QTest::keyClicks(namedChild<QLineEdit>(m_main.get(), "txtlName"), QStringLiteral("lee"));
+        QTest::mouseClick(namedChild<QPushButton>(m_main.get(), "Command1"), Qt::LeftButton);
         return findResultWindow();
     case Window::Report:
         m_report =
@@ -235,23 +233,23 @@ void AccessibilityTest::everyControlHasAName()
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
 
-    const QList<QWidget *> controls = FocusableControls(shown);
+    const QList<QWidget *> controls = focusableControls(shown);
     QVERIFY(!controls.isEmpty());
     QStringList faults;
     QHash<QString, QString> owners; // name to the control that has it
     for (QWidget *control : controls) {
-        if (const QString fault = NamingFault(control); !fault.isEmpty()) {
-            faults << Describe(control) + QStringLiteral(": ") + fault;
+        if (const QString fault = namingFault(control); !fault.isEmpty()) {
+            faults << describe(control) + QStringLiteral(": ") + fault;
             continue;
         }
         // Two controls announced alike cannot be told apart by ear.
-        const QString name = AccessibleName(control);
+        const QString name = accessibleNameOf(control);
         const QString owner = owners.value(name);
         QVERIFY2(
             owner.isEmpty(),
             qPrintable(
-                QStringLiteral("\"%1\" names both %2 and %3").arg(name, owner, Describe(control))));
-        owners.insert(name, Describe(control));
+                QStringLiteral("\"%1\" names both %2 and %3").arg(name, owner, describe(control))));
+        owners.insert(name, describe(control));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 
@@ -261,9 +259,9 @@ void AccessibilityTest::everyControlHasAName()
         QWidget *buddy = label->buddy();
         if (!buddy)
             continue;
-        const QString what = Describe(label) + QStringLiteral(" -> ") + Describe(buddy);
+        const QString what = describe(label) + QStringLiteral(" -> ") + describe(buddy);
         QVERIFY2(controls.contains(buddy), qPrintable(what + QStringLiteral(": not focusable")));
-        QVERIFY2(IsAnnouncedBy(buddy, label),
+        QVERIFY2(isAnnouncedBy(buddy, label),
                  qPrintable(what + QStringLiteral(": not announced as its label")));
     }
 }
@@ -272,17 +270,17 @@ void AccessibilityTest::pictureIsNamedAfterTheSign()
 {
     QWidget *result = open(Window::Result); // 1 January
     QVERIFY(result);
-    auto *picture = Child<QLabel>(result, "picCelticAnimal");
+    auto *picture = namedChild<QLabel>(result, "picCelticAnimal");
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(picture);
     QCOMPARE(accessible->role(), QAccessible::Graphic);
-    QCOMPARE(AccessibleName(picture), QStringLiteral("Stag"));
+    QCOMPARE(accessibleNameOf(picture), QStringLiteral("Stag"));
 
     // A new request renames it.
-    QTest::mouseClick(Child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
-    Child<QComboBox>(m_main.get(), "cmbDate")->setCurrentIndex(22);
-    Child<QComboBox>(m_main.get(), "cmbMonth")->setCurrentIndex(11);
-    QTest::mouseClick(Child<QPushButton>(m_main.get(), "Command1"), Qt::LeftButton);
-    QCOMPARE(AccessibleName(picture), QStringLiteral("Wren"));
+    QTest::mouseClick(namedChild<QPushButton>(result, "cmdBack"), Qt::LeftButton);
+    namedChild<QComboBox>(m_main.get(), "cmbDate")->setCurrentIndex(22);
+    namedChild<QComboBox>(m_main.get(), "cmbMonth")->setCurrentIndex(11);
+    QTest::mouseClick(namedChild<QPushButton>(m_main.get(), "Command1"), Qt::LeftButton);
+    QCOMPARE(accessibleNameOf(picture), QStringLiteral("Wren"));
 }
 
 void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
@@ -301,22 +299,22 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtFName"));
 
     // Names, then 14 April 1984 from the lists, and Alt+A.
-    Type(main, "ann");
-    Press(main, Qt::Key_Tab, 2);
-    Type(main, "lee");
-    Press(main, Qt::Key_Tab, 2); // past the button to the day
-    Press(main, Qt::Key_Down, 13);
-    Press(main, Qt::Key_Tab);
-    Press(main, Qt::Key_Down, 3);
-    Press(main, Qt::Key_Tab);
-    Press(main, Qt::Key_Down, 1984 - kFirstYear);
+    typeText(main, "ann");
+    press(main, Qt::Key_Tab, 2);
+    typeText(main, "lee");
+    press(main, Qt::Key_Tab, 2); // past the button to the day
+    press(main, Qt::Key_Down, 13);
+    press(main, Qt::Key_Tab);
+    press(main, Qt::Key_Down, 3);
+    press(main, Qt::Key_Tab);
+    press(main, Qt::Key_Down, 1984 - kFirstYear);
     QTest::keyClick(main, Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(findResultWindow() && findResultWindow()->isVisible());
     QVERIFY(!m_main->isVisible());
 
     QPointer<QWidget> result = findResultWindow();
     const SignRecord &expected = signRecord(determineSign(14, 4).value());
-    QCOMPARE(Child<QLabel>(result, "lblName")->text(), toQString(expected.signName));
+    QCOMPARE(namedChild<QLabel>(result, "lblName")->text(), toQString(expected.signName));
     activate(result);
     QVERIFY(result->isAncestorOf(QApplication::focusWidget()));
 

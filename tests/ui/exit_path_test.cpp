@@ -23,7 +23,7 @@ const char kEndingCopy[] = "TARNHOLT_EXIT_PATH_ENDING";
 enum class Closing { MainWindow, ResultWindow };
 enum class Way { CloseBox, FileExit };
 
-QWidget *FindWindow(const QString &name)
+QWidget *findWindow(const QString &name)
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->objectName() == name)
@@ -88,7 +88,7 @@ void ExitPathTest::initTestCase()
 void ExitPathTest::cleanup()
 {
     // Deleted, not closed: closing would end the program.
-    delete FindWindow(QStringLiteral("frmNagScreen2"));
+    delete findWindow(QStringLiteral("frmNagScreen2"));
     delete m_main;
     delete m_display;
 }
@@ -107,7 +107,7 @@ QWidget *ExitPathTest::openWindow(Closing closing)
     QTest::keyClicks(mainWindow->findChild<QLineEdit *>(QStringLiteral("txtlName")), "lee");
     QTest::mouseClick(mainWindow->findChild<QPushButton *>(QStringLiteral("Command1")),
                       Qt::LeftButton);
-    QWidget *display = FindWindow(QStringLiteral("frmDisplay"));
+    QWidget *display = findWindow(QStringLiteral("frmDisplay"));
     m_display = display;
     if (!display || !display->isVisible() || mainWindow->isVisible())
         return nullptr;
@@ -119,7 +119,7 @@ void ExitPathTest::closeWindow(Closing closing, Way way)
     MessageBoxAnswerer answerer;
     QWidget *closingWindow = openWindow(closing);
     QVERIFY(closingWindow);
-    QVERIFY(!FindWindow(QStringLiteral("frmNagScreen2")));
+    QVERIFY(!findWindow(QStringLiteral("frmNagScreen2")));
 
     if (way == Way::CloseBox) {
         closingWindow->close();
@@ -166,7 +166,7 @@ void ExitPathTest::closingLeadsToTheExitScreen()
 
     closeWindow(closing, way);
 
-    QWidget *exitScreen = FindWindow(QStringLiteral("frmNagScreen2"));
+    QWidget *exitScreen = findWindow(QStringLiteral("frmNagScreen2"));
     QVERIFY(exitScreen);
     QVERIFY(exitScreen->isVisible());
     QVERIFY(!exitScreen->isModal());
@@ -218,7 +218,7 @@ void ExitPathTest::endsFromTheExitScreen()
 
     ExitScreenShowings showings;
     closeWindow(closing, Way::CloseBox);
-    QWidget *exitScreen = FindWindow(QStringLiteral("frmNagScreen2"));
+    QWidget *exitScreen = findWindow(QStringLiteral("frmNagScreen2"));
     QVERIFY(exitScreen);
     const QPointer<QWidget> exitScreenAlive(exitScreen);
 

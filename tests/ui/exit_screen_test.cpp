@@ -1,6 +1,7 @@
 #include "message_box_answerer.h"
 #include "query_pairs.h"
 #include "url_catcher.h"
+#include "window_lookup.h"
 
 #include "shell/referral.h"
 #include "ui/exit_screen.h"
@@ -24,16 +25,8 @@ namespace {
 
 const QString kPage = QStringLiteral("http://www.orrelsoft.com/tarnholt/ssd.php?page=");
 
-template <typename Widget> Widget *Child(QWidget *window, const char *name)
-{
-    auto *child = window->findChild<Widget *>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
-
 // Types the text as the keyboard would, one key per character, non-ASCII ones included.
-void Type(QWidget *box, const QString &text)
+void typeText(QWidget *box, const QString &text)
 {
     for (const char32_t code : text.toUcs4()) {
         QTest::sendKeyEvent(QTest::Click, box, code == U' ' ? Qt::Key_Space : Qt::Key_unknown,
@@ -49,12 +42,12 @@ struct FormValue {
     Entry entry = Entry::Typed;
 };
 
-FormValue Typed(const QString &text)
+FormValue typed(const QString &text)
 {
     return {text, Entry::Typed};
 }
 
-FormValue Pasted(const QString &text)
+FormValue pasted(const QString &text)
 {
     return {text, Entry::Pasted};
 }
@@ -83,7 +76,7 @@ private slots:
     void placeholderRulesFollowTheFocus();
     void typedBlankInEmailBoxRefused_data();
     void typedBlankInEmailBoxRefused();
-    void tickingCheck1OpensHomePageAndUnticks();
+    void tickingTheVisitBoxOpensHomePageAndUnticks();
     void goToHomeOpensOrrelsoftPage();
     void catalogueParagraphFitsItsLabel();
 
@@ -130,13 +123,13 @@ void ExitScreenTest::fill(const char *boxName, const FormValue &value)
 {
     if (value.text.isNull())
         return;
-    auto *box = Child<QLineEdit>(m_screen.get(), boxName);
+    auto *box = namedChild<QLineEdit>(m_screen.get(), boxName);
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), box);
     if (value.entry == Entry::Pasted)
         box->insert(value.text);
     else
-        Type(box, value.text);
+        typeText(box, value.text);
     // Leaving the box applies its placeholder rule.
     QTest::keyClick(box, Qt::Key_Tab);
 }
@@ -152,13 +145,13 @@ QStringList ExitScreenTest::submitForm(const FormValue &name, const FormValue &e
     fill("txtFriendEmail", friendEmail);
     leaveTheForm();
     const QStringList before = boxTexts();
-    QTest::mouseClick(Child<QPushButton>(m_screen.get(), "cmdSubmit"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(m_screen.get(), "cmdSubmit"), Qt::LeftButton);
     return before;
 }
 
 void ExitScreenTest::leaveTheForm()
 {
-    auto *submit = Child<QPushButton>(m_screen.get(), "cmdSubmit");
+    auto *submit = namedChild<QPushButton>(m_screen.get(), "cmdSubmit");
     submit->setFocus(Qt::MouseFocusReason);
     QCOMPARE(QApplication::focusWidget(), submit);
 }
@@ -167,8 +160,8 @@ QStringList ExitScreenTest::boxTexts() const
 {
     QStringList texts;
     for (const char *name : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"})
-        texts << Child<QLineEdit>(m_screen.get(), name)->text();
-    texts << Child<QPlainTextEdit>(m_screen.get(), "txtMessage")->toPlainText();
+        texts << namedChild<QLineEdit>(m_screen.get(), name)->text();
+    texts << namedChild<QPlainTextEdit>(m_screen.get(), "txtMessage")->toPlainText();
     return texts;
 }
 
@@ -179,8 +172,8 @@ void ExitScreenTest::windowAsTabled()
 
     QCOMPARE(screen->windowTitle(), QStringLiteral("Tarnholt v1.15"));
     QVERIFY(!screen->windowIcon().isNull());
-    QVERIFY(!Child<QLabel>(screen, "picNagscreen2Icon")->pixmap().isNull());
-    QCOMPARE(Child<QLabel>(screen, "lblNagScreen2Caption")->text(),
+    QVERIFY(!namedChild<QLabel>(screen, "picNagscreen2Icon")->pixmap().isNull());
+    QCOMPARE(namedChild<QLabel>(screen, "lblNagScreen2Caption")->text(),
              QStringLiteral("Tarnholt v1.15"));
     QCOMPARE(screen->size(), twipsSize(11115, 4725));
     QCOMPARE(screen->minimumSize(), screen->maximumSize());
@@ -190,21 +183,21 @@ void ExitScreenTest::windowAsTabled()
     QVERIFY(screen->testAttribute(Qt::WA_ShowWithoutActivating));
     QVERIFY(!screen->isModal());
 
-    const auto *check1 = Child<QCheckBox>(screen, "Check1");
-    QCOMPARE(check1->text(), QStringLiteral("Click Here To Visit www.orrelsoft.com Now"));
-    QVERIFY(!check1->isChecked());
-    QCOMPARE(check1->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(Child<QPushButton>(screen, "cmdClose")->text(), QStringLiteral("E&xit"));
-    QCOMPARE(Child<QPushButton>(screen, "cmdSubmit")->text(),
+    const auto *visitCheck = namedChild<QCheckBox>(screen, "Check1");
+    QCOMPARE(visitCheck->text(), QStringLiteral("Click Here To Visit www.orrelsoft.com Now"));
+    QVERIFY(!visitCheck->isChecked());
+    QCOMPARE(visitCheck->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(namedChild<QPushButton>(screen, "cmdClose")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(namedChild<QPushButton>(screen, "cmdSubmit")->text(),
              QStringLiteral("Refer A Friend &Now"));
 
-    auto *referFrame = Child<QGroupBox>(screen, "Frame2");
+    auto *referFrame = namedChild<QGroupBox>(screen, "Frame2");
     QCOMPARE(referFrame->title(), QStringLiteral("Refer A Friend"));
     QCOMPARE(referFrame->palette().color(QPalette::Window), QColor(0, 0, 128));
-    auto *catalogueFrame = Child<QGroupBox>(screen, "Frame6");
+    auto *catalogueFrame = namedChild<QGroupBox>(screen, "Frame6");
     QCOMPARE(catalogueFrame->title(), QStringLiteral("Download Orrelsoft"));
-    QCOMPARE(Child<QLabel>(catalogueFrame, "Label3")->text(), catalogueParagraph());
-    auto *goToHome = Child<LinkLabel>(catalogueFrame, "lblGoToHome");
+    QCOMPARE(namedChild<QLabel>(catalogueFrame, "Label3")->text(), catalogueParagraph());
+    auto *goToHome = namedChild<LinkLabel>(catalogueFrame, "lblGoToHome");
     QCOMPARE(goToHome->text(), QStringLiteral("Click Here To Visit Orrelsoft"));
     QCOMPARE(goToHome->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     QVERIFY(goToHome->font().underline());
@@ -215,7 +208,7 @@ void ExitScreenTest::windowAsTabled()
              (QStringList{QStringLiteral("Your Name"), QStringLiteral("Your Email Address"),
                           QStringLiteral("Friend's Name"), QStringLiteral("Friend's Email Address"),
                           QStringLiteral("Your Message\n")}));
-    auto *message = Child<QPlainTextEdit>(referFrame, "txtMessage");
+    auto *message = namedChild<QPlainTextEdit>(referFrame, "txtMessage");
     QVERIFY(!message->isHidden());
     QVERIFY(!referFrame->rect().intersects(message->geometry()));
 }
@@ -255,7 +248,7 @@ void ExitScreenTest::supportMessageFollowsTheDrawAndFits()
     QFETCH(int, drawn);
 
     openScreen(drawn);
-    auto *label = Child<QLabel>(m_screen.get(), "Label2");
+    auto *label = namedChild<QLabel>(m_screen.get(), "Label2");
     QCOMPARE(label->text(), supportMessage(drawn));
     QVERIFY(label->wordWrap());
     qInfo() << "needs" << label->heightForWidth(label->width()) << "of" << label->height()
@@ -286,24 +279,24 @@ void ExitScreenTest::submissionChecks_data()
     QTest::newRow("all placeholders untouched")
         << untouched << untouched << untouched << untouched << proper;
     QTest::newRow("equal addresses, everything else untouched")
-        << untouched << Typed("tom@example.com") << untouched << Typed("tom@example.com")
+        << untouched << typed("tom@example.com") << untouched << typed("tom@example.com")
         << distinct;
     QTest::newRow("addresses equal once pasted blanks are trimmed")
-        << Typed("Tom") << Pasted("  tom@example.com") << Typed("Ann") << Pasted("tom@example.com ")
+        << typed("Tom") << pasted("  tom@example.com") << typed("Ann") << pasted("tom@example.com ")
         << distinct;
     QTest::newRow("own address with at sign but no full stop")
-        << Typed("Tom") << Typed("tom@example") << Typed("Ann") << Typed("ann@example.com")
+        << typed("Tom") << typed("tom@example") << typed("Ann") << typed("ann@example.com")
         << proper;
     QTest::newRow("friend's address at its placeholder")
-        << Typed("Tom") << Typed("tom@example.com") << Typed("Ann") << untouched << proper;
+        << typed("Tom") << typed("tom@example.com") << typed("Ann") << untouched << proper;
     QTest::newRow("name left at its placeholder")
-        << untouched << Typed("tom@example.com") << Typed("Ann") << Typed("ann@example.com")
+        << untouched << typed("tom@example.com") << typed("Ann") << typed("ann@example.com")
         << QStringLiteral("Please Enter Your Name");
     QTest::newRow("name of blanks only, so back at its placeholder")
-        << Typed("   ") << Typed("tom@example.com") << Typed("Ann") << Typed("ann@example.com")
+        << typed("   ") << typed("tom@example.com") << typed("Ann") << typed("ann@example.com")
         << QStringLiteral("Please Enter Your Name");
     QTest::newRow("friend's name left at its placeholder")
-        << Typed("Tom") << Typed("tom@example.com") << untouched << Typed("ann@example.com")
+        << typed("Tom") << typed("tom@example.com") << untouched << typed("ann@example.com")
         << QStringLiteral("Please Enter Your Friend's Name");
 }
 
@@ -336,27 +329,27 @@ void ExitScreenTest::completeFormSendsOneRequestWithValuesIntact_data()
     QTest::addColumn<FormValue>("friendEmail");
     QTest::addColumn<QStringList>("sent");
 
-    QTest::newRow("plain") << Typed("Tom") << Typed("tom@example.com") << Typed("Ann")
-                           << Typed("ann@example.com")
+    QTest::newRow("plain") << typed("Tom") << typed("tom@example.com") << typed("Ann")
+                           << typed("ann@example.com")
                            << QStringList{"Tom", "tom@example.com", "Ann", "ann@example.com"};
     QTest::newRow("addresses differing only in case")
-        << Typed("Tom") << Typed("tom@example.com") << Typed("Ann") << Typed("Tom@example.com")
+        << typed("Tom") << typed("tom@example.com") << typed("Ann") << typed("Tom@example.com")
         << QStringList{"Tom", "tom@example.com", "Ann", "Tom@example.com"};
     QTest::newRow("a parameter smuggled into the name")
-        << Typed("Tom&taf6=http://example.org/#x") << Typed("tom@example.com") << Typed("Ann")
-        << Typed("ann@example.com")
+        << typed("Tom&taf6=http://example.org/#x") << typed("tom@example.com") << typed("Ann")
+        << typed("ann@example.com")
         << QStringList{"Tom&taf6=http://example.org/#x", "tom@example.com", "Ann",
                        "ann@example.com"};
     QTest::newRow("plus and percent escape in the addresses")
-        << Typed("Tom") << Typed("tom+tag@example.com") << Typed("Ann") << Typed("%41nn@a=b.c")
+        << typed("Tom") << typed("tom+tag@example.com") << typed("Ann") << typed("%41nn@a=b.c")
         << QStringList{"Tom", "tom+tag@example.com", "Ann", "%41nn@a=b.c"};
     QTest::newRow("blanks trimmed at the ends, kept inside")
-        << Typed("  Tom  Lee ") << Pasted(" tom@example.com  ") << Typed(" Ann")
-        << Typed("ann@example.com")
+        << typed("  Tom  Lee ") << pasted(" tom@example.com  ") << typed(" Ann")
+        << typed("ann@example.com")
         << QStringList{"Tom  Lee", "tom@example.com", "Ann", "ann@example.com"};
     QTest::newRow("non-ASCII typed and pasted")
-        << Typed(QStringLiteral("Zoë Ångström")) << Typed(QStringLiteral("zoë@exämple.com"))
-        << Pasted(QStringLiteral("日本 € \U0001F600")) << Typed("ann@example.com")
+        << typed(QStringLiteral("Zoë Ångström")) << typed(QStringLiteral("zoë@exämple.com"))
+        << pasted(QStringLiteral("日本 € \U0001F600")) << typed("ann@example.com")
         << QStringList{QStringLiteral("Zoë Ångström"), QStringLiteral("zoë@exämple.com"),
                        QStringLiteral("日本 € \U0001F600"), "ann@example.com"};
 }
@@ -386,7 +379,7 @@ void ExitScreenTest::completeFormSendsOneRequestWithValuesIntact()
         {QStringLiteral("taf5"), sent.at(3)},
         {QStringLiteral("taf6"), QStringLiteral("http://www.orrelsoft.com/tarnholt/")},
     };
-    QCOMPARE(QueryPairs(request), expected);
+    QCOMPARE(queryPairs(request), expected);
     QCOMPARE(boxTexts(), before);
     QVERIFY(m_screen->isVisible());
 }
@@ -408,8 +401,8 @@ void ExitScreenTest::placeholderRulesFollowTheFocus()
     QFETCH(QString, placeholder);
 
     openScreen();
-    auto *box = Child<QLineEdit>(m_screen.get(), boxName.toLatin1().constData());
-    auto *exitButton = Child<QPushButton>(m_screen.get(), "cmdClose");
+    auto *box = namedChild<QLineEdit>(m_screen.get(), boxName.toLatin1().constData());
+    auto *exitButton = namedChild<QPushButton>(m_screen.get(), "cmdClose");
     const auto leave = [exitButton] {
         exitButton->setFocus(Qt::MouseFocusReason);
         QCOMPARE(QApplication::focusWidget(), exitButton);
@@ -435,7 +428,7 @@ void ExitScreenTest::placeholderRulesFollowTheFocus()
     QCOMPARE(box->text(), QString());
 
     // What the user typed stays through focus changes.
-    Type(box, QStringLiteral("x@y.z"));
+    typeText(box, QStringLiteral("x@y.z"));
     leave();
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(box->text(), QStringLiteral("x@y.z"));
@@ -462,9 +455,9 @@ void ExitScreenTest::typedBlankInEmailBoxRefused()
     QFETCH(QString, typedBefore);
 
     openScreen();
-    auto *box = Child<QLineEdit>(m_screen.get(), boxName.toLatin1().constData());
+    auto *box = namedChild<QLineEdit>(m_screen.get(), boxName.toLatin1().constData());
     QTest::mouseClick(box, Qt::LeftButton);
-    Type(box, typedBefore);
+    typeText(box, typedBefore);
 
     QTest::keyClick(box, Qt::Key_Space);
 
@@ -474,29 +467,29 @@ void ExitScreenTest::typedBlankInEmailBoxRefused()
     QCOMPARE(m_answerer->seen().front().icon, QMessageBox::Critical);
     QTRY_COMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->text(), typedBefore);
-    Type(box, QStringLiteral("@a.b"));
+    typeText(box, QStringLiteral("@a.b"));
     QCOMPARE(box->text(), typedBefore + QStringLiteral("@a.b"));
 
     // The name boxes take blanks.
-    auto *nameBox = Child<QLineEdit>(m_screen.get(), "txtName");
+    auto *nameBox = namedChild<QLineEdit>(m_screen.get(), "txtName");
     QTest::mouseClick(nameBox, Qt::LeftButton);
-    Type(nameBox, QStringLiteral("Tom Lee"));
+    typeText(nameBox, QStringLiteral("Tom Lee"));
     QCOMPARE(nameBox->text(), QStringLiteral("Tom Lee"));
     QCOMPARE(m_answerer->seen().size(), 1u);
 }
 
-void ExitScreenTest::tickingCheck1OpensHomePageAndUnticks()
+void ExitScreenTest::tickingTheVisitBoxOpensHomePageAndUnticks()
 {
     openScreen();
-    auto *check1 = Child<QCheckBox>(m_screen.get(), "Check1");
-    const QPoint onTheBox(8, check1->height() / 2);
+    auto *visitCheck = namedChild<QCheckBox>(m_screen.get(), "Check1");
+    const QPoint onTheBox(8, visitCheck->height() / 2);
 
-    QTest::mouseClick(check1, Qt::LeftButton, {}, onTheBox);
-    QVERIFY(!check1->isChecked());
+    QTest::mouseClick(visitCheck, Qt::LeftButton, {}, onTheBox);
+    QVERIFY(!visitCheck->isChecked());
     QCOMPARE(m_browser->opened, (QList<QUrl>{QUrl(kPage + QStringLiteral("home-page"))}));
 
-    QTest::mouseClick(check1, Qt::LeftButton, {}, onTheBox);
-    QVERIFY(!check1->isChecked());
+    QTest::mouseClick(visitCheck, Qt::LeftButton, {}, onTheBox);
+    QVERIFY(!visitCheck->isChecked());
     QCOMPARE(m_browser->opened.size(), 2);
     QCOMPARE(m_browser->opened.last(), QUrl(kPage + QStringLiteral("home-page")));
 }
@@ -504,7 +497,7 @@ void ExitScreenTest::tickingCheck1OpensHomePageAndUnticks()
 void ExitScreenTest::goToHomeOpensOrrelsoftPage()
 {
     openScreen();
-    QTest::mouseClick(Child<LinkLabel>(m_screen.get(), "lblGoToHome"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<LinkLabel>(m_screen.get(), "lblGoToHome"), Qt::LeftButton);
     QCOMPARE(m_browser->opened, (QList<QUrl>{QUrl(kPage + QStringLiteral("orrelsoft"))}));
 }
 

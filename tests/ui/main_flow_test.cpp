@@ -19,9 +19,9 @@ using namespace tarnholt;
 
 namespace {
 
-QString Text(QWidget *window, const char *name)
+QString labelText(QWidget *window, const char *name)
 {
-    return Child<QLabel>(window, name)->text();
+    return namedChild<QLabel>(window, name)->text();
 }
 
 } // namespace
@@ -58,9 +58,7 @@ private:
 
 void MainFlowTest::init()
 {
-    m_main = std::make_unique<MainWindow>();
-    m_main->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_main->show();
+    m_main = showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
@@ -76,29 +74,29 @@ void MainFlowTest::cleanup()
 
 void MainFlowTest::typeName(const char *box, const QString &text)
 {
-    auto *edit = Child<QLineEdit>(m_main.get(), box);
+    auto *edit = namedChild<QLineEdit>(m_main.get(), box);
     edit->setFocus();
     QTest::keyClicks(edit, text);
 }
 
 void MainFlowTest::pickDate(int day, int month, int year)
 {
-    Child<QComboBox>(m_main.get(), "cmbDate")->setCurrentIndex(day - 1);
-    Child<QComboBox>(m_main.get(), "cmbMonth")->setCurrentIndex(month - 1);
-    auto *years = Child<QComboBox>(m_main.get(), "cmbYear");
+    namedChild<QComboBox>(m_main.get(), "cmbDate")->setCurrentIndex(day - 1);
+    namedChild<QComboBox>(m_main.get(), "cmbMonth")->setCurrentIndex(month - 1);
+    auto *years = namedChild<QComboBox>(m_main.get(), "cmbYear");
     years->setCurrentIndex(years->findText(QString::number(year)));
 }
 
 void MainFlowTest::request()
 {
-    QTest::mouseClick(Child<QPushButton>(m_main.get(), "Command1"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(m_main.get(), "Command1"), Qt::LeftButton);
 }
 
 void MainFlowTest::opensOnFirstOfJanuary1900()
 {
-    auto *days = Child<QComboBox>(m_main.get(), "cmbDate");
-    auto *months = Child<QComboBox>(m_main.get(), "cmbMonth");
-    auto *years = Child<QComboBox>(m_main.get(), "cmbYear");
+    auto *days = namedChild<QComboBox>(m_main.get(), "cmbDate");
+    auto *months = namedChild<QComboBox>(m_main.get(), "cmbMonth");
+    auto *years = namedChild<QComboBox>(m_main.get(), "cmbYear");
     QCOMPARE(days->count(), 31);
     QCOMPARE(days->itemText(30), QStringLiteral("31"));
     QCOMPARE(months->count(), 12);
@@ -110,7 +108,7 @@ void MainFlowTest::opensOnFirstOfJanuary1900()
     QCOMPARE(years->currentText(), QStringLiteral("1900"));
     QVERIFY(!days->isEditable());
     QCOMPARE(m_main->windowTitle(), QStringLiteral("Tarnholt v1.15"));
-    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(m_main.get(), "txtFName"));
+    QCOMPARE(QApplication::focusWidget(), namedChild<QLineEdit>(m_main.get(), "txtFName"));
 }
 
 void MainFlowTest::nameBoxesFilterTypedKeys_data()
@@ -140,7 +138,7 @@ void MainFlowTest::nameBoxesFilterTypedKeys()
     QFETCH(int, complaints);
 
     typeName(box.constData(), typed);
-    QCOMPARE(Child<QLineEdit>(m_main.get(), box.constData())->text(), shown);
+    QCOMPARE(namedChild<QLineEdit>(m_main.get(), box.constData())->text(), shown);
     QCOMPARE(int(m_answerer->seen().size()), complaints);
     for (const auto &seen : m_answerer->seen()) {
         QCOMPARE(seen.text, QStringLiteral("Please Enter Only Alphabet"));
@@ -152,7 +150,7 @@ void MainFlowTest::nameBoxesFilterTypedKeys()
 
 void MainFlowTest::contextMenuPasteGoesInUnchanged()
 {
-    auto *box = Child<QLineEdit>(m_main.get(), "txtFName");
+    auto *box = namedChild<QLineEdit>(m_main.get(), "txtFName");
     QApplication::clipboard()->setText(QStringLiteral("o'neil 2"));
     box->setFocus();
 
@@ -222,7 +220,7 @@ void MainFlowTest::validationMessages()
     typeName("txtFName", first);
     typeName("txtlName", last);
     pickDate(day, month, year);
-    auto *button = Child<QPushButton>(m_main.get(), "Command1");
+    auto *button = namedChild<QPushButton>(m_main.get(), "Command1");
     button->setFocus();
     request();
 
@@ -232,7 +230,7 @@ void MainFlowTest::validationMessages()
     QCOMPARE(m_answerer->seen().front().title, QStringLiteral("Tarnholt"));
     QVERIFY(m_main->isVisible());
     QVERIFY(!findResultWindow());
-    QCOMPARE(m_main->focusWidget(), Child<QWidget>(m_main.get(), focusAfter.constData()));
+    QCOMPARE(m_main->focusWidget(), namedChild<QWidget>(m_main.get(), focusAfter.constData()));
 }
 
 void MainFlowTest::validRequestShowsTheSign_data()
@@ -269,23 +267,23 @@ void MainFlowTest::validRequestShowsTheSign()
 
     const SignRecord &record = signRecord(sign);
     const auto q = [](RecordText text) { return QString::fromStdString(std::string(text)); };
-    QCOMPARE(Text(result, "lblName"), q(record.signName));
-    QCOMPARE(Text(result, "lblCelticBirthAnimalSign"), q(record.signName));
-    QCOMPARE(Text(result, "lblGaelicName"), q(record.gaelicName));
-    QCOMPARE(Text(result, "lblBirthstone"), q(record.birthstone));
-    QCOMPARE(Text(result, "lblRulingPlanet"), q(record.rulingPlanet));
-    QCOMPARE(Text(result, "lblKeywords"), q(record.keywords));
-    QCOMPARE(Text(result, "lblCompatibility"), q(record.compatibility));
-    QCOMPARE(Text(result, "lblMagickalAbilties"), q(record.magickalAbility));
-    QCOMPARE(Child<QPlainTextEdit>(result, "txtCharacterstic")->toPlainText(),
+    QCOMPARE(labelText(result, "lblName"), q(record.signName));
+    QCOMPARE(labelText(result, "lblCelticBirthAnimalSign"), q(record.signName));
+    QCOMPARE(labelText(result, "lblGaelicName"), q(record.gaelicName));
+    QCOMPARE(labelText(result, "lblBirthstone"), q(record.birthstone));
+    QCOMPARE(labelText(result, "lblRulingPlanet"), q(record.rulingPlanet));
+    QCOMPARE(labelText(result, "lblKeywords"), q(record.keywords));
+    QCOMPARE(labelText(result, "lblCompatibility"), q(record.compatibility));
+    QCOMPARE(labelText(result, "lblMagickalAbilties"), q(record.magickalAbility));
+    QCOMPARE(namedChild<QPlainTextEdit>(result, "txtCharacterstic")->toPlainText(),
              q(record.characteristics));
 
-    const QPixmap shown = Child<QLabel>(result, "picCelticAnimal")->pixmap();
+    const QPixmap shown = namedChild<QLabel>(result, "picCelticAnimal")->pixmap();
     QCOMPARE(shown.size(), QSize(124, 127));
     QCOMPARE(shown.toImage(), m_main->signPictures().picture(signNumber(sign)).toImage());
 
     // The compatibility sentence wraps inside its label without being cut.
-    auto *compatibility = Child<QLabel>(result, "lblCompatibility");
+    auto *compatibility = namedChild<QLabel>(result, "lblCompatibility");
     QVERIFY(compatibility->heightForWidth(compatibility->width()) <= compatibility->height());
 }
 
@@ -299,7 +297,7 @@ void MainFlowTest::backKeepsTheInput()
     QWidget *result = findResultWindow();
     QVERIFY(result && result->isVisible());
 
-    QTest::mouseClick(Child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(result, "cmdBack"), Qt::LeftButton);
     QVERIFY(!result->isVisible());
     QVERIFY(m_main->isVisible());
     const BirthDetails details = m_main->birthDetails();
@@ -314,7 +312,7 @@ void MainFlowTest::backKeepsTheInput()
     request();
     QCOMPARE(findResultWindow(), result);
     QVERIFY(result->isVisible());
-    QCOMPARE(Text(result, "lblName"), QStringLiteral("Bear"));
+    QCOMPARE(labelText(result, "lblName"), QStringLiteral("Bear"));
 }
 
 void MainFlowTest::secondRequestLeavesNothingOfTheFirst()
@@ -324,11 +322,11 @@ void MainFlowTest::secondRequestLeavesNothingOfTheFirst()
     request(); // 1 January: Stag
     QWidget *result = findResultWindow();
     QVERIFY(result);
-    QTest::mouseClick(Child<QPushButton>(result, "cmdBack"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(result, "cmdBack"), Qt::LeftButton);
 
     pickDate(23, 12, 1950);
     request();
-    QCOMPARE(Text(result, "lblName"), QStringLiteral("Wren"));
+    QCOMPARE(labelText(result, "lblName"), QStringLiteral("Wren"));
     const SignRecord &stag = signRecord(SignId::Stag);
     for (QLabel *label : result->findChildren<QLabel *>()) {
         for (RecordText text : {stag.signName, stag.gaelicName, stag.birthstone, stag.rulingPlanet,
@@ -336,8 +334,9 @@ void MainFlowTest::secondRequestLeavesNothingOfTheFirst()
             QVERIFY2(label->text() != QString::fromStdString(std::string(text)),
                      qPrintable(label->objectName()));
     }
-    QVERIFY(!Child<QPlainTextEdit>(result, "txtCharacterstic")->toPlainText().contains("Deer"));
-    QCOMPARE(Child<QLabel>(result, "picCelticAnimal")->pixmap().toImage(),
+    QVERIFY(
+        !namedChild<QPlainTextEdit>(result, "txtCharacterstic")->toPlainText().contains("Deer"));
+    QCOMPARE(namedChild<QLabel>(result, "picCelticAnimal")->pixmap().toImage(),
              m_main->signPictures().picture(signNumber(SignId::Wren)).toImage());
 }
 
@@ -345,7 +344,7 @@ void MainFlowTest::tabOrder()
 {
     const char *order[] = {"txtFName", "txtMName", "txtlName", "Command1",
                            "cmbDate",  "cmbMonth", "cmbYear",  "txtFName"};
-    Child<QWidget>(m_main.get(), order[0])->setFocus();
+    namedChild<QWidget>(m_main.get(), order[0])->setFocus();
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(order[i]));
@@ -368,7 +367,7 @@ void MainFlowTest::altAPressesTheButton()
     QTest::keyClick(m_main->windowHandle(), Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(findResultWindow() && findResultWindow()->isVisible());
     QWidget *result = findResultWindow();
-    QCOMPARE(Text(result, "lblName"), QStringLiteral("Stag"));
+    QCOMPARE(labelText(result, "lblName"), QStringLiteral("Stag"));
 }
 
 void MainFlowTest::clipboardIsEmptiedByTheCharacteristicsBox()
@@ -382,7 +381,7 @@ void MainFlowTest::clipboardIsEmptiedByTheCharacteristicsBox()
     QVERIFY(result);
     QCOMPARE(clipboard->text(), QString()); // presenting the paragraph changed the box
 
-    auto *box = Child<QPlainTextEdit>(result, "txtCharacterstic");
+    auto *box = namedChild<QPlainTextEdit>(result, "txtCharacterstic");
     clipboard->setText(QStringLiteral("copied again"));
     QTest::mouseMove(box->viewport(), QPoint(20, 20));
     QTest::mouseMove(box->viewport(), QPoint(30, 25));

@@ -1,5 +1,6 @@
 #include "message_box_answerer.h"
 #include "url_catcher.h"
+#include "window_lookup.h"
 
 #include "engine/engine.h"
 #include "ui/about_dialog.h"
@@ -24,7 +25,7 @@ namespace {
 const QString kPage = QStringLiteral("http://www.orrelsoft.com/tarnholt/ssd.php?page=");
 
 // The entries of a menu as "caption" lines, separators as "-".
-QStringList Captions(const QList<QAction *> &actions)
+QStringList captionsOf(const QList<QAction *> &actions)
 {
     QStringList captions;
     for (const QAction *action : actions)
@@ -32,7 +33,7 @@ QStringList Captions(const QList<QAction *> &actions)
     return captions;
 }
 
-QAction *Action(QWidget *window, const char *name)
+QAction *findAction(QWidget *window, const char *name)
 {
     auto *action = window->findChild<QAction *>(QString::fromLatin1(name));
     if (!action)
@@ -40,7 +41,7 @@ QAction *Action(QWidget *window, const char *name)
     return action;
 }
 
-QMenu *Menu(QWidget *window, const char *name)
+QMenu *findMenu(QWidget *window, const char *name)
 {
     auto *menu = window->findChild<QMenu *>(QString::fromLatin1(name));
     if (!menu)
@@ -49,7 +50,7 @@ QMenu *Menu(QWidget *window, const char *name)
 }
 
 // The label that is on top at the label's centre, as a click there would find it.
-QWidget *FrontWidgetAt(QWidget *label)
+QWidget *frontWidgetAt(QWidget *label)
 {
     QWidget *parent = label->parentWidget();
     return parent->childAt(label->geometry().center());
@@ -89,9 +90,7 @@ private:
 
 void MenusAndLinksTest::init()
 {
-    m_main = std::make_unique<MainWindow>();
-    m_main->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_main->show();
+    m_main = showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     m_browser = std::make_unique<UrlCatcher>();
     m_answerer = std::make_unique<MessageBoxAnswerer>();
@@ -118,38 +117,38 @@ ResultWindow *MenusAndLinksTest::presentStag()
 
 void MenusAndLinksTest::mainMenuTree()
 {
-    QCOMPARE(Captions(m_main->menuBar()->actions()),
+    QCOMPARE(captionsOf(m_main->menuBar()->actions()),
              QStringList({"&File", "&Help", "&Donate", "Make Money &Online"}));
-    QCOMPARE(Captions(Menu(m_main.get(), "mnuFile")->actions()),
+    QCOMPARE(captionsOf(findMenu(m_main.get(), "mnuFile")->actions()),
              QStringList({"Get My Celtic &Animal Birth Sign", "E&xit"}));
-    QCOMPARE(Captions(Menu(m_main.get(), "mnuHelp")->actions()),
+    QCOMPARE(captionsOf(findMenu(m_main.get(), "mnuHelp")->actions()),
              QStringList({"&Online Help", "&Visit Us Online", "-", "Check for Software &Update",
                           "-", "&About Software"}));
     // Commands on the bar act at once: they have no menu of their own.
-    QVERIFY(!Action(m_main.get(), "mnuDonate")->menu());
-    QVERIFY(!Action(m_main.get(), "mnumakemoney")->menu());
+    QVERIFY(!findAction(m_main.get(), "mnuDonate")->menu());
+    QVERIFY(!findAction(m_main.get(), "mnumakemoney")->menu());
     for (QAction *action : m_main->findChildren<QAction *>()) {
         QVERIFY(action->shortcut().isEmpty());
         QVERIFY(!action->isCheckable());
         QCOMPARE(action->isEnabled(), action->objectName() != QLatin1String("mnumakemoney"));
     }
-    QVERIFY(Action(m_main.get(), "mnuHelp1")->isSeparator());
-    QVERIFY(Action(m_main.get(), "mnuHelp2")->isSeparator());
+    QVERIFY(findAction(m_main.get(), "mnuHelp1")->isSeparator());
+    QVERIFY(findAction(m_main.get(), "mnuHelp2")->isSeparator());
 }
 
 void MenusAndLinksTest::resultMenuTree()
 {
     ResultWindow *display = presentStag();
     QVERIFY(display);
-    QCOMPARE(Captions(display->menuBar()->actions()),
+    QCOMPARE(captionsOf(display->menuBar()->actions()),
              QStringList({"&File", "&Help", "&Donate", "Make Money &Online"}));
-    QCOMPARE(Captions(Menu(display, "mnuFile")->actions()), QStringList({"Back", "E&xit"}));
-    QCOMPARE(Captions(Menu(display, "mnuHelp")->actions()),
+    QCOMPARE(captionsOf(findMenu(display, "mnuFile")->actions()), QStringList({"Back", "E&xit"}));
+    QCOMPARE(captionsOf(findMenu(display, "mnuHelp")->actions()),
              QStringList({"&Online Help", "&Visit Us Online", "-", "Check for Software &Update",
                           "-", "&About Software"}));
-    QVERIFY(Action(display, "mnuSep1")->isSeparator());
-    QVERIFY(Action(display, "mnuSep2")->isSeparator());
-    QVERIFY(!Action(display, "mnumakemoney")->isEnabled());
+    QVERIFY(findAction(display, "mnuSep1")->isSeparator());
+    QVERIFY(findAction(display, "mnuSep2")->isSeparator());
+    QVERIFY(!findAction(display, "mnumakemoney")->isEnabled());
 }
 
 void MenusAndLinksTest::pageEntriesOpenOneAddressEach_data()
@@ -179,9 +178,9 @@ void MenusAndLinksTest::pageEntriesOpenOneAddressEach()
     QWidget *window = onResultWindow ? static_cast<QWidget *>(presentStag()) : m_main.get();
     QVERIFY(window);
     const bool mainVisible = m_main->isVisible();
-    Action(window, entry.constData())->trigger();
+    findAction(window, entry.constData())->trigger();
     QCOMPARE(m_browser->opened, QList<QUrl>({QUrl(kPage + page)}));
-    Action(window, entry.constData())->trigger();
+    findAction(window, entry.constData())->trigger();
     QCOMPARE(m_browser->opened.size(), 2);
     QVERIFY(window->isVisible());
     QCOMPARE(m_main->isVisible(), mainVisible);
@@ -231,7 +230,7 @@ void MenusAndLinksTest::makeMoneyNeverActs()
          {static_cast<QWidget *>(m_main.get()), static_cast<QWidget *>(presentStag())}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QAction *makeMoney = Action(window, "mnumakemoney");
+        QAction *makeMoney = findAction(window, "mnumakemoney");
         auto *bar = window->findChild<QMenuBar *>();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(makeMoney).center());
         makeMoney->trigger();
@@ -242,7 +241,7 @@ void MenusAndLinksTest::makeMoneyNeverActs()
 void MenusAndLinksTest::fileEntriesRunTheWindowsActions()
 {
     // The sign request through File behaves like the button, validation included.
-    Action(m_main.get(), "mnuAstro")->trigger();
+    findAction(m_main.get(), "mnuAstro")->trigger();
     QCOMPARE(int(m_answerer->seen().size()), 1);
     QCOMPARE(m_answerer->seen().front().text, QStringLiteral("Please Enter First Name !"));
     QVERIFY(m_main->isVisible());
@@ -250,11 +249,11 @@ void MenusAndLinksTest::fileEntriesRunTheWindowsActions()
     QVERIFY(display && display->isVisible());
     QVERIFY(!m_main->isVisible());
 
-    Action(display, "mnuBack")->trigger();
+    findAction(display, "mnuBack")->trigger();
     QVERIFY(!display->isVisible());
     QVERIFY(m_main->isVisible());
 
-    Action(m_main.get(), "mnuAstro")->trigger();
+    findAction(m_main.get(), "mnuAstro")->trigger();
     QVERIFY(display->isVisible());
     QVERIFY(!m_main->isVisible());
 }
@@ -281,13 +280,13 @@ void MenusAndLinksTest::frontPromoLabelFollowsTheDie()
     });
     QCOMPARE(throws, 1);
     auto *cobrand = m_main->findChild<QWidget *>("lblCobrand");
-    QCOMPARE(FrontWidgetAt(cobrand)->objectName(), QString::fromLatin1(front));
+    QCOMPARE(frontWidgetAt(cobrand)->objectName(), QString::fromLatin1(front));
 
     // The choice holds when the window is hidden and shown again.
     m_main->hide();
     m_main->show();
-    QCOMPARE(FrontWidgetAt(cobrand)->objectName(), QString::fromLatin1(front));
-    QTest::mouseClick(FrontWidgetAt(cobrand), Qt::LeftButton);
+    QCOMPARE(frontWidgetAt(cobrand)->objectName(), QString::fromLatin1(front));
+    QTest::mouseClick(frontWidgetAt(cobrand), Qt::LeftButton);
     QCOMPARE(m_browser->opened.size(), 1);
     QCOMPARE(m_browser->opened.front().query(), front == "lblCobrand"
                                                     ? QStringLiteral("page=co-brand")
@@ -299,7 +298,7 @@ void MenusAndLinksTest::resultWindowShowsCoBrandInFront()
     ResultWindow *display = presentStag();
     QVERIFY(display);
     auto *cobrand = display->findChild<QWidget *>("lblCobrand");
-    QCOMPARE(FrontWidgetAt(cobrand), cobrand);
+    QCOMPARE(frontWidgetAt(cobrand), cobrand);
     QCOMPARE(display->findChild<QWidget *>("lblFullBrand")->geometry(), cobrand->geometry());
 }
 
@@ -355,7 +354,7 @@ void MenusAndLinksTest::aboutWindowCloses()
     });
     QElapsedTimer clock;
     clock.start();
-    Action(display, "mnuAbout")->trigger(); // returns once the window has closed
+    findAction(display, "mnuAbout")->trigger(); // returns once the window has closed
     QVERIFY(sawAbout);
     QVERIFY(clock.elapsed() < 5000);
     QVERIFY(!QApplication::activeModalWidget());

@@ -30,7 +30,7 @@ using namespace tarnholt;
 
 namespace {
 
-std::optional<SignId> SignNamed(const QString &name)
+std::optional<SignId> signNamed(const QString &name)
 {
     for (int number = 1; number <= kSignCount; ++number) {
         const auto sign = static_cast<SignId>(number);
@@ -43,7 +43,7 @@ std::optional<SignId> SignNamed(const QString &name)
 }
 
 // Shown, active and laid out, so that focus and layout are drawn the same every time.
-bool Shoot(QWidget *window, const QDir &folder)
+bool shoot(QWidget *window, const QDir &folder)
 {
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
 
-    const std::optional<SignId> sign = SignNamed(parser.value(signOption));
+    const std::optional<SignId> sign = signNamed(parser.value(signOption));
     if (!sign) {
         std::fprintf(stderr, "no sign named %s\n", qPrintable(parser.value(signOption)));
         return 2;
@@ -111,28 +111,28 @@ int main(int argc, char *argv[])
             return 1;
         QTest::keyClicks(edit, QString::fromLatin1(name));
     }
-    if (!Shoot(&mainWindow, folder))
+    if (!shoot(&mainWindow, folder))
         return 1;
 
     ResultWindow resultWindow(&mainWindow, mainWindow.signPictures());
     resultWindow.setAttribute(Qt::WA_DeleteOnClose, false);
     resultWindow.presentSign(*sign);
-    if (!Shoot(&resultWindow, folder))
+    if (!shoot(&resultWindow, folder))
         return 1;
 
     {
         ReportWindow reportWindow(&resultWindow);
-        if (!Shoot(&reportWindow, folder))
+        if (!shoot(&reportWindow, folder))
             return 1;
     }
 
     AboutDialog aboutDialog;
-    if (!Shoot(&aboutDialog, folder))
+    if (!shoot(&aboutDialog, folder))
         return 1;
 
     ExitScreen exitScreen([] { return 0; });
     exitScreen.setAttribute(Qt::WA_DeleteOnClose, false);
-    if (!Shoot(&exitScreen, folder))
+    if (!shoot(&exitScreen, folder))
         return 1;
     return 0;
 }
