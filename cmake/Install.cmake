@@ -10,10 +10,17 @@ set(TARNHOLT_APP_ID com.orrelsoft.tarnholt)
 set(TARNHOLT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(TARNHOLT_ICON_DIR ${PROJECT_SOURCE_DIR}/assets/icons)
 
+# Tarnholt is an amusement, so it installs where Debian keeps games: the program in games/
+# (/usr/games and /usr/local/games are on every user's PATH in Debian, which the desktop
+# entry's Exec relies on) and its manual page in section 6. Distributions that keep games
+# in bin/ can say so here.
+set(TARNHOLT_INSTALL_GAMESDIR games CACHE STRING
+  "Folder under the prefix that the program is installed in")
+
 # Our own libraries are static: the installed program finds every library it needs on the
 # system's path and must not search beside itself.
 set_target_properties(tarnholt PROPERTIES INSTALL_RPATH "")
-install(TARGETS tarnholt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tarnholt RUNTIME DESTINATION ${TARNHOLT_INSTALL_GAMESDIR})
 
 install(FILES ${TARNHOLT_PACKAGING_DIR}/${TARNHOLT_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -41,7 +41,7 @@ if field Description | awk 'length > 79 { found = 1 } END { exit !found }'; then
   fail "Description has lines of 80 characters or more"
 fi
 
-# dpkg-deb lists "./usr/bin/tarnholt" and the like, folders with a trailing slash.
+# dpkg-deb lists "./usr/games/tarnholt" and the like, folders with a trailing slash.
 expect_files "$(dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -v '/$' | sed 's|^\./usr/||')"
 
 finish

@@ -17,9 +17,10 @@ usr="$stage/usr"
 
 expect_files "$(cd "$usr" && find . -type f -o -type l | sed 's|^\./||')"
 
-# The program: on the path, and looking for its libraries only where the system keeps them.
-[ -x "$usr/bin/tarnholt" ] || fail "bin/tarnholt is not executable"
-if readelf -d "$usr/bin/tarnholt" | grep -E 'RPATH|RUNPATH' >&2; then
+# The program: a game, looking for its libraries only where the system keeps them.
+program="$usr/games/tarnholt"
+[ -x "$program" ] || fail "games/tarnholt is not executable"
+if readelf -d "$program" | grep -E 'RPATH|RUNPATH' >&2; then
   fail "the installed program carries a library search path"
 fi
 
@@ -29,6 +30,14 @@ if ! report="$(desktop-file-validate "$desktop" 2>&1)" || [ -n "$report" ]; then
   fail "desktop-file-validate: $report"
 fi
 expect_equal "Exec" tarnholt "$(desktop_key Exec)"
+# The desktop finds Exec's program on the user's PATH; Debian's (login.defs, profile) is this.
+debian_user_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+found=
+IFS=: read -ra folders <<<"$debian_user_path"
+for folder in "${folders[@]}"; do
+  [ -x "$stage$folder/$(desktop_key Exec)" ] && found="$folder" && break
+done
+[ -n "$found" ] || fail "Exec's program is in no folder of Debian's PATH ($debian_user_path)"
 expect_equal "Icon" "$app_id" "$(desktop_key Icon)"
 # Qt names the window class after the program; the desktop matches windows to the entry by it.
 expect_equal "StartupWMClass" tarnholt "$(desktop_key StartupWMClass)"
