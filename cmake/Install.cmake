@@ -38,8 +38,26 @@ endforeach()
 install(FILES ${TARNHOLT_ICON_DIR}/hicolor/scalable/apps/${TARNHOLT_APP_ID}.svg
   DESTINATION ${hicolor}/scalable/apps)
 
-# Debian looks for the licence under this name.
+# Debian wants documentation compressed at the highest level and without the name and time
+# stamp that would make two builds of the same source differ (gzip -9n).
+find_program(TARNHOLT_GZIP gzip REQUIRED)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
+function(tarnholt_install_gzipped source destination)
+  cmake_path(GET source FILENAME name)
+  set(compressed ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${TARNHOLT_GZIP} -9n --stdout ${source} > ${compressed}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  add_custom_target(tarnholt_gzip_${name} ALL DEPENDS ${compressed})
+  install(FILES ${compressed} DESTINATION ${destination})
+endfunction()
+
+# Debian looks for the licence and the changelog under these names; the changelog is in
+# Debian's format, which dpkg-parsechangelog and lintian read.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+tarnholt_install_gzipped(${TARNHOLT_PACKAGING_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps (dpkg-dev and file
 # must be installed); the Qt platform and image plugins ship in libqt6gui6, which the

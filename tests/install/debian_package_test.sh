@@ -41,6 +41,10 @@ if field Description | awk 'length > 79 { found = 1 } END { exit !found }'; then
   fail "Description has lines of 80 characters or more"
 fi
 
+# The changelog's latest entry is the version being packed.
+changelog="$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tarnholt/changelog.gz | gunzip)"
+expect_equal "changelog version" "$version" "$(dpkg-parsechangelog -l - -S Version <<<"$changelog")"
+
 # dpkg-deb lists "./usr/games/tarnholt" and the like, folders with a trailing slash.
 expect_files "$(dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -v '/$' | sed 's|^\./usr/||')"
 
