@@ -59,6 +59,14 @@ endfunction()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 tarnholt_install_gzipped(${TARNHOLT_PACKAGING_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
 
+# The manual page: games are in section 6. Its version and date come from the project and
+# from the metainfo's entry for this release, so that neither drifts.
+file(READ ${TARNHOLT_PACKAGING_DIR}/${TARNHOLT_APP_ID}.metainfo.xml metainfo)
+string(REGEX MATCH "<release version=\"${PROJECT_VERSION}\" date=\"([0-9-]+)\"" release "${metainfo}")
+set(TARNHOLT_RELEASE_DATE ${CMAKE_MATCH_1})
+configure_file(${TARNHOLT_PACKAGING_DIR}/tarnholt.6.in ${PROJECT_BINARY_DIR}/packaging/man/tarnholt.6 @ONLY)
+tarnholt_install_gzipped(${PROJECT_BINARY_DIR}/packaging/man/tarnholt.6 ${CMAKE_INSTALL_MANDIR}/man6)
+
 # The Debian package. Its library dependencies come from dpkg-shlibdeps (dpkg-dev and file
 # must be installed); the Qt platform and image plugins ship in libqt6gui6, which the
 # libraries already pull in.
