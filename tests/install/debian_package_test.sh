@@ -34,7 +34,10 @@ depends="$(names "$(field Depends)")"
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
 done
-grep -qxF xdg-utils <<<"$(names "$(field Recommends)")" || fail "Recommends lacks xdg-utils"
+recommends="$(names "$(field Recommends)")"
+for package in xdg-utils qt6-translations-l10n; do
+  grep -qxF "$package" <<<"$recommends" || fail "Recommends lacks $package: $(field Recommends)"
+done
 
 # Debian wants description lines of under 80 characters.
 if field Description | awk 'length > 79 { found = 1 } END { exit !found }'; then
