@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Packs the build with CPack into a Debian package and checks what dpkg will see: the name,
-# version and dependencies in its control data and the files it installs.
+# version and dependencies in its control data and the files it installs; then what lintian
+# says of it.
 # Usage: debian_package_test.sh BUILD_DIR CPACK VERSION
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -50,5 +51,19 @@ expect_equal "changelog version" "$version" "$(dpkg-parsechangelog -l - -S Versi
 
 # dpkg-deb lists "./usr/games/tarnholt" and the like, folders with a trailing slash.
 expect_files "$(dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -v '/$' | sed 's|^\./usr/||')"
+
+# lintian, as Debian checks its packages: no error or warning but those allowed, with reasons,
+# in lintian_allowed.txt.
+command -v lintian >/dev/null || { fail "lintian is not installed (scripts/test installs it)"; finish; }
+if ! lintian --fail-on none "$deb" >"$out/lintian.txt" 2>"$out/lintian.err"; then
+  cat "$out/lintian.err" >&2
+  fail "lintian did not run"
+fi
+allowed="$(sed 's/#.*//' "$(dirname "$0")/lintian_allowed.txt" | awk 'NF { print $1 }')"
+while read -r severity _ tag _; do
+  [[ "$severity" =~ ^[EW]:$ ]] || continue
+  grep -qxF "$tag" <<<"$allowed" || fail "lintian: $severity $tag"
+done <"$out/lintian.txt"
+[ "$failures" -eq 0 ] || cat "$out/lintian.txt" >&2
 
 finish
