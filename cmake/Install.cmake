@@ -10,10 +10,17 @@ set(TARNHOLT_APP_ID com.orrelsoft.tarnholt)
 set(TARNHOLT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(TARNHOLT_ICON_DIR ${PROJECT_SOURCE_DIR}/assets/icons)
 
+# Tarnholt is an amusement, so it installs where Debian keeps games: the program in games/
+# (/usr/games and /usr/local/games are on every user's PATH in Debian, which the desktop
+# entry's Exec relies on) and its manual page in section 6. Distributions that keep games
+# in bin/ can say so here.
+set(TARNHOLT_INSTALL_GAMESDIR games CACHE STRING
+  "Folder under the prefix that the program is installed in")
+
 # Our own libraries are static: the installed program finds every library it needs on the
 # system's path and must not search beside itself.
 set_target_properties(tarnholt PROPERTIES INSTALL_RPATH "")
-install(TARGETS tarnholt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tarnholt RUNTIME DESTINATION ${TARNHOLT_INSTALL_GAMESDIR})
 
 install(FILES ${TARNHOLT_PACKAGING_DIR}/${TARNHOLT_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -31,8 +38,34 @@ endforeach()
 install(FILES ${TARNHOLT_ICON_DIR}/hicolor/scalable/apps/${TARNHOLT_APP_ID}.svg
   DESTINATION ${hicolor}/scalable/apps)
 
-# Debian looks for the licence under this name.
+# Debian wants documentation compressed at the highest level and without the name and time
+# stamp that would make two builds of the same source differ (gzip -9n).
+find_program(TARNHOLT_GZIP gzip REQUIRED)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
+function(tarnholt_install_gzipped source destination)
+  cmake_path(GET source FILENAME name)
+  set(compressed ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${TARNHOLT_GZIP} -9n --stdout ${source} > ${compressed}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  add_custom_target(tarnholt_gzip_${name} ALL DEPENDS ${compressed})
+  install(FILES ${compressed} DESTINATION ${destination})
+endfunction()
+
+# Debian looks for the licence and the changelog under these names; the changelog is in
+# Debian's format, which dpkg-parsechangelog and lintian read.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+tarnholt_install_gzipped(${TARNHOLT_PACKAGING_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
+
+# The manual page: games are in section 6. Its version and date come from the project and
+# from the metainfo's entry for this release, so that neither drifts.
+file(READ ${TARNHOLT_PACKAGING_DIR}/${TARNHOLT_APP_ID}.metainfo.xml metainfo)
+string(REGEX MATCH "<release version=\"${PROJECT_VERSION}\" date=\"([0-9-]+)\"" release "${metainfo}")
+set(TARNHOLT_RELEASE_DATE ${CMAKE_MATCH_1})
+configure_file(${TARNHOLT_PACKAGING_DIR}/tarnholt.6.in ${PROJECT_BINARY_DIR}/packaging/man/tarnholt.6 @ONLY)
+tarnholt_install_gzipped(${PROJECT_BINARY_DIR}/packaging/man/tarnholt.6 ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps (dpkg-dev and file
 # must be installed); the Qt platform and image plugins ship in libqt6gui6, which the
@@ -55,8 +88,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# xdg-open hands the publisher's pages and the report's links to the browser.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# xdg-open hands the publisher's pages and the report's links to the browser; Qt's own
+# translations put its standard buttons and dialogs in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/out/")

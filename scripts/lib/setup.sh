@@ -18,7 +18,7 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 TEST_PACKAGES=(
   libreoffice-writer-nogui unrtf poppler-utils
   desktop-file-utils appstream xvfb xauth
-  dpkg-dev file
+  dpkg-dev file lintian man-db
   "${FUZZ_PACKAGES[@]}"
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Packs the build with CPack into a Debian package and checks what dpkg will see: the name,
-# version and dependencies in its control data and the files it installs.
+# version and dependencies in its control data and the files it installs; then what lintian
+# says of it.
 # Usage: debian_package_test.sh BUILD_DIR CPACK VERSION
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -34,14 +35,35 @@ depends="$(names "$(field Depends)")"
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
 done
-grep -qxF xdg-utils <<<"$(names "$(field Recommends)")" || fail "Recommends lacks xdg-utils"
+recommends="$(names "$(field Recommends)")"
+for package in xdg-utils qt6-translations-l10n; do
+  grep -qxF "$package" <<<"$recommends" || fail "Recommends lacks $package: $(field Recommends)"
+done
 
 # Debian wants description lines of under 80 characters.
 if field Description | awk 'length > 79 { found = 1 } END { exit !found }'; then
   fail "Description has lines of 80 characters or more"
 fi
 
-# dpkg-deb lists "./usr/bin/tarnholt" and the like, folders with a trailing slash.
+# The changelog's latest entry is the version being packed.
+changelog="$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tarnholt/changelog.gz | gunzip)"
+expect_equal "changelog version" "$version" "$(dpkg-parsechangelog -l - -S Version <<<"$changelog")"
+
+# dpkg-deb lists "./usr/games/tarnholt" and the like, folders with a trailing slash.
 expect_files "$(dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -v '/$' | sed 's|^\./usr/||')"
+
+# lintian, as Debian checks its packages: no error or warning but those allowed, with reasons,
+# in lintian_allowed.txt.
+command -v lintian >/dev/null || { fail "lintian is not installed (scripts/test installs it)"; finish; }
+if ! lintian --fail-on none "$deb" >"$out/lintian.txt" 2>"$out/lintian.err"; then
+  cat "$out/lintian.err" >&2
+  fail "lintian did not run"
+fi
+allowed="$(sed 's/#.*//' "$(dirname "$0")/lintian_allowed.txt" | awk 'NF { print $1 }')"
+while read -r severity _ tag _; do
+  [[ "$severity" =~ ^[EW]:$ ]] || continue
+  grep -qxF "$tag" <<<"$allowed" || fail "lintian: $severity $tag"
+done <"$out/lintian.txt"
+[ "$failures" -eq 0 ] || cat "$out/lintian.txt" >&2
 
 finish

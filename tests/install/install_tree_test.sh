@@ -17,9 +17,10 @@ usr="$stage/usr"
 
 expect_files "$(cd "$usr" && find . -type f -o -type l | sed 's|^\./||')"
 
-# The program: on the path, and looking for its libraries only where the system keeps them.
-[ -x "$usr/bin/tarnholt" ] || fail "bin/tarnholt is not executable"
-if readelf -d "$usr/bin/tarnholt" | grep -E 'RPATH|RUNPATH' >&2; then
+# The program: a game, looking for its libraries only where the system keeps them.
+program="$usr/games/tarnholt"
+[ -x "$program" ] || fail "games/tarnholt is not executable"
+if readelf -d "$program" | grep -E 'RPATH|RUNPATH' >&2; then
   fail "the installed program carries a library search path"
 fi
 
@@ -29,6 +30,14 @@ if ! report="$(desktop-file-validate "$desktop" 2>&1)" || [ -n "$report" ]; then
   fail "desktop-file-validate: $report"
 fi
 expect_equal "Exec" tarnholt "$(desktop_key Exec)"
+# The desktop finds Exec's program on the user's PATH; Debian's (login.defs, profile) is this.
+debian_user_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+found=
+IFS=: read -ra folders <<<"$debian_user_path"
+for folder in "${folders[@]}"; do
+  [ -x "$stage$folder/$(desktop_key Exec)" ] && found="$folder" && break
+done
+[ -n "$found" ] || fail "Exec's program is in no folder of Debian's PATH ($debian_user_path)"
 expect_equal "Icon" "$app_id" "$(desktop_key Icon)"
 # Qt names the window class after the program; the desktop matches windows to the entry by it.
 expect_equal "StartupWMClass" tarnholt "$(desktop_key StartupWMClass)"
@@ -40,6 +49,18 @@ for size in 32 48 64 128 256; do
   file "$icon" | grep -q "PNG image data, $size x $size," ||
     fail "$(basename "$(dirname "$(dirname "$icon")")") icon is not $size by $size: $(file -b "$icon")"
 done
+
+# The manual page: rendered without a warning (as lintian renders it), for this version.
+manpage="$usr/share/man/man6/tarnholt.6.gz"
+if [ -f "$manpage" ]; then
+  if ! report="$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)" ||
+    [ -n "$report" ]; then
+    fail "man reports on tarnholt.6: $report"
+  fi
+  title="$(zcat "$manpage" | grep -m1 '^\.TH')"
+  grep -Eq "^\.TH TARNHOLT 6 \"[0-9]{4}-[0-9]{2}-[0-9]{2}\" \"tarnholt $version\"" <<<"$title" ||
+    fail "the manual page's title line lacks the release date or version $version: $title"
+fi
 
 metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
 if ! report="$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)"; then
