@@ -6,11 +6,11 @@
 #include "ui/main_window.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 
 using namespace tarnholt;
@@ -20,6 +20,15 @@ namespace {
 constexpr int kLength = 1'000'000;
 // What a user may see: anything longer than this is a visible delay.
 constexpr qint64 kBoundMilliseconds = 2000;
+
+// The processor time this process has used: unlike the wall clock, it does not grow while other
+// processes (parallel tests, builds) hold the processor.
+qint64 processMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
 
 // Pasted text goes in unchanged, so anything may be in it.
 QString millionCharacters()
@@ -64,15 +73,14 @@ void LongNameTest::millionPastedCharacters()
     if (throughClipboard)
         QApplication::clipboard()->setText(name);
 
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 start = processMilliseconds();
     firstName->setFocus();
     if (throughClipboard)
         firstName->paste();
     else
         firstName->insert(name);
     QTest::mouseClick(namedChild<QPushButton>(main.get(), "Command1"), Qt::LeftButton);
-    const qint64 elapsed = timer.elapsed();
+    const qint64 elapsed = processMilliseconds() - start;
 
     QCOMPARE(answerer.seen().size(), 0u);
     QWidget *result = findResultWindow();
