@@ -29,6 +29,8 @@ namespace tarnholt {
 
 namespace {
 
+constexpr int kYearRowsShown = 20;
+
 const QStringList kMonthNames = {
     QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
     QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
@@ -62,6 +64,11 @@ QComboBox *placeList(QWidget *parent, const char *name, const QRect &geometry)
     auto *list = place<QComboBox>(parent, name, geometry);
     list->setEditable(false);
     paintEntryColours(list);
+    // The open list takes these colours too: its chosen row stands out against the purple.
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Highlight, kCyan);
+    palette.setColor(QPalette::HighlightedText, kPurple);
+    list->setPalette(palette);
     return list;
 }
 
@@ -219,6 +226,10 @@ void MainWindow::fillDateLists()
     m_monthList->addItems(kMonthNames);
     for (int year = kFirstYear; year <= kLastYear; ++year)
         m_yearList->addItem(QString::number(year));
+    // Days and months open whole; the two hundred years open a part, scrolled to the chosen one.
+    m_dayList->setMaxVisibleItems(m_dayList->count());
+    m_monthList->setMaxVisibleItems(m_monthList->count());
+    m_yearList->setMaxVisibleItems(kYearRowsShown);
     m_dayList->setCurrentIndex(0);
     m_monthList->setCurrentIndex(0);
     m_yearList->setCurrentIndex(0);
