@@ -261,6 +261,8 @@ void LookTest::yearListOpensAScreenfulAroundTheChosenYear()
     QVERIFY(popup->frameGeometry().height() <= list->screen()->availableGeometry().height());
     const QRect chosen = view->visualRect(view->model()->index(list->currentIndex(), 0));
     QVERIFY(view->viewport()->rect().contains(chosen));
+    QVERIFY2(std::abs(chosen.center().y() - view->viewport()->height() / 2) <= rowHeight,
+             "the chosen year is not in the middle");
     list->hidePopup();
     QTRY_VERIFY(!popup->isVisible());
 }
