@@ -8,6 +8,7 @@
 #include "site/page_opener.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/program_style.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ void configureApplication()
 {
     QApplication::setApplicationName(QStringLiteral("tarnholt"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orrelsoft.tarnholt"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    useProgramStyle();
     QApplication::setWindowIcon(programIcon());
     // Windows come and go (the main and the result window hand over to each other, and to the
     // exit screen); the program ends only from the exit screen.

@@ -121,6 +121,14 @@ void ExitScreen::placeControls(int messageNumber)
     m_visitCheck->setText(QStringLiteral("Click Here To Visit ") + toQString(kSiteHost) +
                           QStringLiteral(" Now"));
     m_visitCheck->setCursor(Qt::PointingHandCursor);
+    // Black on the window's white, and a white box to tick, whatever the desktop's colours.
+    setTextColour(m_visitCheck, Qt::black);
+    {
+        QPalette palette = m_visitCheck->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::Base, Qt::white);
+        m_visitCheck->setPalette(palette);
+    }
     connect(m_visitCheck, &QCheckBox::toggled, this, &ExitScreen::visitHomePage);
 
     m_exitButton = placeButton(this, "cmdClose", twipsRect(6000, 2760, 1245, 375),

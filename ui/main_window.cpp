@@ -15,6 +15,7 @@
 #include "ui/twips.h"
 #include "ui/window_closing.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -28,6 +29,8 @@
 namespace tarnholt {
 
 namespace {
+
+constexpr int kYearRowsShown = 20;
 
 const QStringList kMonthNames = {
     QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
@@ -57,11 +60,28 @@ QLineEdit *placeNameBox(QWidget *parent, const char *name, const QRect &geometry
     return box;
 }
 
+// Its pop-up opens with the chosen entry in the middle, its neighbours on both sides in view.
+class DateList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        view()->scrollTo(view()->currentIndex(), QAbstractItemView::PositionAtCenter);
+    }
+};
+
 QComboBox *placeList(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *list = place<QComboBox>(parent, name, geometry);
+    auto *list = place<DateList>(parent, name, geometry);
     list->setEditable(false);
     paintEntryColours(list);
+    // The open list takes these colours too: its chosen row stands out against the purple.
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Highlight, kCyan);
+    palette.setColor(QPalette::HighlightedText, kPurple);
+    list->setPalette(palette);
     return list;
 }
 
@@ -219,6 +239,10 @@ void MainWindow::fillDateLists()
     m_monthList->addItems(kMonthNames);
     for (int year = kFirstYear; year <= kLastYear; ++year)
         m_yearList->addItem(QString::number(year));
+    // Days and months open whole; of the two hundred years, a part around the chosen one.
+    m_dayList->setMaxVisibleItems(m_dayList->count());
+    m_monthList->setMaxVisibleItems(m_monthList->count());
+    m_yearList->setMaxVisibleItems(kYearRowsShown);
     m_dayList->setCurrentIndex(0);
     m_monthList->setCurrentIndex(0);
     m_yearList->setCurrentIndex(0);

@@ -160,6 +160,17 @@ void ResultWindow::placeControls()
         palette.setColor(QPalette::Text, Qt::black);
         m_characteristicsView->setPalette(palette);
     }
+    // The scroll bar would otherwise take the frame's caption colour for its arrows.
+    {
+        QScrollBar *scrollBar = m_characteristicsView->verticalScrollBar();
+        QPalette palette = scrollBar->palette();
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, kLightCyan);
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, Qt::black);
+        scrollBar->setPalette(palette);
+    }
     emptyClipboardOnUse(m_characteristicsView);
 
     // Both promotional labels share one rectangle; the co-brand label lies in front.

@@ -7,6 +7,7 @@
 #include "shell/shutdown.h"
 #include "shell/single_instance.h"
 #include "ui/main_window.h"
+#include "ui/program_style.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -73,6 +74,7 @@ private slots:
 
     void dueReminderAskedBeforeMainWindowShows();
     void startAfterKilledCopyTakesOver();
+    void programDrawsInItsOwnStyle();
     // Last: a refused start ends the program, here this test's own event loop.
     void secondCopyRefusedWhileFirstRuns();
 
@@ -158,6 +160,12 @@ void StartUpTest::startAfterKilledCopyTakesOver()
 
     second->kill();
     QVERIFY(second->waitForFinished());
+}
+
+void StartUpTest::programDrawsInItsOwnStyle()
+{
+    configureApplication();
+    QVERIFY(qobject_cast<const ProgramStyle *>(QApplication::style()));
 }
 
 void StartUpTest::secondCopyRefusedWhileFirstRuns()

@@ -12,6 +12,7 @@
 #include "ui/about_dialog.h"
 #include "ui/exit_screen.h"
 #include "ui/main_window.h"
+#include "ui/program_style.h"
 #include "ui/report_window.h"
 #include "ui/result_window.h"
 
@@ -66,7 +67,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // The program runs in this style.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    useProgramStyle();
     // A caret that never blinks is drawn the same at every moment.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
