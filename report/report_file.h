@@ -1,5 +1,8 @@
 #pragma once
 
+#include "report/report_format.h"
+
+#include <QByteArray>
 #include <QString>
 
 class QTextDocument;
@@ -11,9 +14,18 @@ struct SaveResult {
     QString error; // why it failed; empty on success
 };
 
-// Writes the document as RTF to path. An existing file there is replaced only by a complete
-// new one: on any failure it stays as it was and no temporary file is left behind.
-SaveResult saveReport(const QTextDocument &document, const QString &path);
+// The whole document in the format, as the file will hold it; empty if it could not be made.
+QByteArray encodeReport(const QTextDocument &document, ReportFormat format);
+
+// Writes the document in the format to path. An existing file there is replaced only by a
+// complete new one: on any failure it stays as it was and no temporary file is left behind.
+SaveResult saveReport(const QTextDocument &document, const QString &path,
+                      ReportFormat format = ReportFormat::Rtf);
+
+// Why a report cannot be saved at path (a missing or read-only folder, a read-only file, a
+// folder where the file should be), as a message for the user; empty if nothing stands in
+// the way that can be seen before writing.
+QString saveTargetRefusal(const QString &path);
 
 // The text of the message that tells the user a save failed.
 QString saveFailureMessage(const QString &path, const QString &error);

@@ -1,7 +1,10 @@
 #include "report/report_printer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QLocale>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBlock>
@@ -13,31 +16,33 @@
 
 namespace tarnholt {
 
-void printReport(const QTextDocument &document, const QTextCursor &selection, QPrinter &printer)
+namespace {
+
+constexpr qreal kPdfMarginMillimetres = 20;
+
+} // namespace
+
+bool paintReportPages(const QTextDocument &document, QPagedPaintDevice &device)
 {
     const std::unique_ptr<QTextDocument> copy(document.clone());
-    if (selection.hasSelection()) {
-        QTextCursor cut(copy.get());
-        cut.setPosition(selection.selectionEnd());
-        cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        cut.removeSelectedText();
-        cut.setPosition(0);
-        cut.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
-        cut.removeSelectedText();
-    }
-    // Laid out on the printer itself with its page as the page size: no scaling, and lines
+    // Laid out on the device itself with its page as the page size: no scaling, and lines
     // that would cross a page end move to the next page.
-    copy->documentLayout()->setPaintDevice(&printer);
+    copy->documentLayout()->setPaintDevice(&device);
     copy->setDocumentMargin(0);
-    const QSizeF page(printer.width(), printer.height());
+    // Without ligatures: text copied or searched in a PDF reader is then "fi", not one
+    // ligature character that no search for the word finds.
+    QFont font = copy->defaultFont();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    copy->setDefaultFont(font);
+    const QSizeF page(device.width(), device.height());
     copy->setPageSize(page);
 
     // QTextDocument::print would add a page number, and it also draws the lines just above
     // and below each page, clipped: invisible on paper, but text in a PDF. So the lines are
     // drawn one by one, each on the page it belongs to.
-    QPainter painter(&printer);
+    QPainter painter(&device);
     if (!painter.isActive())
-        return;
+        return false;
     QAbstractTextDocumentLayout *layout = copy->documentLayout();
     int currentPage = 0;
     for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
@@ -48,12 +53,49 @@ void printReport(const QTextDocument &document, const QTextCursor &selection, QP
             const QTextLine line = lines->lineAt(i);
             const int pageIndex = int((origin.y() + line.y()) / page.height());
             while (currentPage < pageIndex) {
-                printer.newPage();
+                if (!device.newPage())
+                    return false;
                 ++currentPage;
             }
             line.draw(&painter, origin - QPointF(0, pageIndex * page.height()));
         }
     }
+    return painter.end();
+}
+
+void printReport(const QTextDocument &document, const QTextCursor &selection, QPrinter &printer)
+{
+    if (!selection.hasSelection()) {
+        paintReportPages(document, printer);
+        return;
+    }
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    QTextCursor cut(copy.get());
+    cut.setPosition(selection.selectionEnd());
+    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    cut.setPosition(0);
+    cut.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    paintReportPages(*copy, printer);
+}
+
+QByteArray writeReportPdf(const QTextDocument &document)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        const bool inches = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+        pdf.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
+                                     kPdfMarginMillimetres, kPdfMarginMillimetres),
+                           QPageLayout::Millimeter);
+        pdf.setCreator(QStringLiteral("Tarnholt"));
+        if (!paintReportPages(document, pdf))
+            return {};
+    }
+    return buffer.data();
 }
 
 void configurePrintDialog(QPrintDialog &dialog, bool hasSelection)

@@ -14,12 +14,10 @@
 #include "ui/link_label.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
+#include "ui/report_file_dialog.h"
 #include "ui/result_window.h"
 #include "ui/twips.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -29,8 +27,6 @@ namespace tarnholt {
 
 namespace {
 
-const QString kRtfFilter = QStringLiteral("Rich Text Format (*.rtf)");
-
 QFont sansSerifFont(qreal points)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -39,30 +35,6 @@ QFont sansSerifFont(qreal points)
     font.setBold(true);
     return font;
 }
-
-// Qt's own dialog takes a name in a folder that does not exist; this one refuses it while
-// the user is still there to pick another.
-class ReportFileDialog : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-
-    void accept() override
-    {
-        const QStringList chosen = selectedFiles();
-        if (!chosen.isEmpty()) {
-            const QFileInfo file(chosen.constFirst());
-            if (!file.isDir() && !file.absoluteDir().exists()) {
-                showMessage(this,
-                            QStringLiteral("The folder %1 does not exist.\nCheck the name and "
-                                           "try again.")
-                                .arg(QDir::toNativeSeparators(file.absolutePath())),
-                            QMessageBox::Warning);
-                return;
-            }
-        }
-        QFileDialog::accept();
-    }
-};
 
 } // namespace
 
@@ -146,28 +118,14 @@ void ReportWindow::done(int result)
 
 void ReportWindow::saveReport()
 {
-    QString path;
-    {
-        // A new dialog each time: of an earlier showing, only the folder that Qt remembers
-        // itself carries over.
-        ReportFileDialog dialog(this);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(kRtfFilter);
-        dialog.selectNameFilter(kRtfFilter);
-        dialog.setDefaultSuffix(QStringLiteral("rtf"));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        dialog.setWindowTitle(toQString(kApplicationTitle));
-        dialog.selectFile(QString());
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return;
-        path = dialog.selectedFiles().constFirst();
-    }
+    const std::optional<ReportTarget> target = chooseReportTarget(this);
+    if (!target)
+        return;
     // A failed save is said: the user would otherwise believe the report was saved.
-    const SaveResult saved = tarnholt::saveReport(*m_reportView->document(), path);
+    const SaveResult saved =
+        tarnholt::saveReport(*m_reportView->document(), target->path, target->format);
     if (!saved.ok)
-        showMessage(this, saveFailureMessage(path, saved.error), QMessageBox::Warning);
+        showMessage(this, saveFailureMessage(target->path, saved.error), QMessageBox::Warning);
 }
 
 void ReportWindow::printReport()

@@ -10,7 +10,7 @@ namespace tarnholt {
 class ResultWindow;
 
 // The report window: the report of the sign that the result window shows, composed once at
-// load, to read, save as RTF and print. Its addresses are links while it is open.
+// load, to read, save (RTF, PDF or ODT) and print. Its addresses are links while it is open.
 class ReportWindow : public QDialog {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ public:
 
 protected:
 private slots:
-    // Asks for a file name and writes the report there as RTF.
+    // Asks for a file name and format and writes the report there.
     void saveReport();
     // Prints the selection, or the whole report, on the printer the user picks.
     void printReport();

@@ -1,12 +1,14 @@
-// Saving and printing the report where the disk or the printer fails: the old file stays as it
-// was, no temporary file is left, the failure has a reason; a failing printer neither crashes nor
-// hangs, and nothing is said about it.
+// Saving the report in each format, and printing it, where the disk or the printer fails: the old
+// file stays as it was, no temporary file is left, the failure has a reason; a failing printer
+// neither crashes nor hangs, and nothing is said about it.
 #include "full_file_system.h"
 #include "message_box_answerer.h"
+#include "read_only_path.h"
 #include "test_files.h"
 
 #include "report/report_composer.h"
 #include "report/report_file.h"
+#include "report/report_format.h"
 #include "report/report_printer.h"
 #include "report/rtf_writer.h"
 
@@ -31,13 +33,21 @@ void compose(QTextDocument &document)
     renderReport(document, composeReport(fields));
 }
 
-enum class Place { FolderIsAFile, FullFileSystem, FullFileSystemNewFile };
+enum class Place {
+    FolderIsAFile,
+    MissingFolder,
+    ReadOnlyFile,
+    ReadOnlyFolder,
+    FullFileSystem,
+    FullFileSystemNewFile
+};
 enum class Printer { FolderMissing, FolderIsAFile, FullFileSystem };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Place)
 Q_DECLARE_METATYPE(Printer)
+Q_DECLARE_METATYPE(ReportFormat)
 
 class ReportFaultsTest : public QObject {
     Q_OBJECT
@@ -52,45 +62,77 @@ private slots:
 void ReportFaultsTest::failedSaveKeepsTheOldFile_data()
 {
     QTest::addColumn<Place>("place");
+    QTest::addColumn<ReportFormat>("format");
 
-    QTest::newRow("a file where the folder should be") << Place::FolderIsAFile;
-    QTest::newRow("full file system, over an old report") << Place::FullFileSystem;
-    QTest::newRow("full file system, a new report") << Place::FullFileSystemNewFile;
+    const std::pair<const char *, Place> places[] = {
+        {"a file where the folder should be", Place::FolderIsAFile},
+        {"a folder that does not exist", Place::MissingFolder},
+        {"a read-only old report", Place::ReadOnlyFile},
+        {"a read-only folder", Place::ReadOnlyFolder},
+        {"full file system, over an old report", Place::FullFileSystem},
+        {"full file system, a new report", Place::FullFileSystemNewFile}};
+    for (const ReportFormat format : kReportFormats) {
+        for (const auto &[name, place] : places) {
+            QTest::addRow("%s, %s", qPrintable(reportFormatSuffix(format)), name)
+                << place << format;
+        }
+    }
 }
 
 void ReportFaultsTest::failedSaveKeepsTheOldFile()
 {
     QFETCH(Place, place);
+    QFETCH(ReportFormat, format);
 
-    const QByteArray oldReport = "{\\rtf1 the report saved last week}";
+    const QByteArray oldReport = "the report saved last week";
+    const QString name = QStringLiteral("report.") + reportFormatSuffix(format);
     QTemporaryDir temporary;
     std::unique_ptr<FullFileSystem> full;
+    std::unique_ptr<ReadOnlyPath> locked;
     QString folder = temporary.path();
-    QString oldPath = temporary.filePath(QStringLiteral("report.rtf"));
-    QString path;
-    if (place == Place::FolderIsAFile) {
+    QString oldPath = temporary.filePath(name);
+    QString path = oldPath;
+    switch (place) {
+    case Place::FolderIsAFile:
         writeFile(oldPath, oldReport);
-        path = oldPath + QStringLiteral("/report.rtf");
-    } else {
+        path = oldPath + QStringLiteral("/") + name;
+        break;
+    case Place::MissingFolder:
+        writeFile(oldPath, oldReport);
+        path = temporary.filePath(QStringLiteral("missing/") + name);
+        break;
+    case Place::ReadOnlyFile:
+    case Place::ReadOnlyFolder:
+        writeFile(oldPath, oldReport);
+        locked = std::make_unique<ReadOnlyPath>(place == Place::ReadOnlyFile ? oldPath : folder);
+        if (!locked->isReadOnly())
+            QSKIP("Nothing can be made read-only here");
+        break;
+    case Place::FullFileSystem:
+    case Place::FullFileSystemNewFile:
         full = std::make_unique<FullFileSystem>();
         if (!full->isMounted())
             QSKIP("No file system of our own can be mounted here (needs root)");
         folder = full->path();
-        oldPath = full->filePath(QStringLiteral("report.rtf"));
+        oldPath = full->filePath(name);
         writeFile(oldPath, oldReport);
         QVERIFY(full->fill());
-        path = place == Place::FullFileSystem ? oldPath : full->filePath(QStringLiteral("new.rtf"));
+        path = place == Place::FullFileSystem
+                   ? oldPath
+                   : full->filePath(QStringLiteral("new.") + reportFormatSuffix(format));
+        break;
     }
     const QStringList entriesBefore = filesIn(folder);
 
     QTextDocument document;
     compose(document);
-    const SaveResult result = saveReport(document, path);
+    const SaveResult result = saveReport(document, path, format);
 
     QVERIFY(!result.ok);
     QVERIFY2(!result.error.isEmpty(), "the user is told why");
     QCOMPARE(readFile(oldPath), oldReport);
     QCOMPARE(filesIn(folder), entriesBefore);
+    QVERIFY(!QFileInfo::exists(temporary.filePath(QStringLiteral("missing"))));
     const QString message = saveFailureMessage(path, result.error);
     QVERIFY(message.contains(path));
     QVERIFY(message.contains(result.error));

@@ -1,16 +1,19 @@
 // The report window, opened through the result window's Print button as the user opens it.
 #include "message_box_answerer.h"
+#include "read_only_path.h"
 #include "test_files.h"
 #include "url_catcher.h"
 #include "window_lookup.h"
 
 #include "engine/engine.h"
 #include "report/report_composer.h"
+#include "report/report_format.h"
 #include "report/rtf_writer.h"
 #include "site/site.h"
 #include "site/text.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/report_file_dialog.h"
 #include "ui/report_window.h"
 #include "ui/result_window.h"
 #include "ui/twips.h"
@@ -88,6 +91,31 @@ void answerSaveDialog(QFileDialog *dialog, const QString &name, bool save = true
                       Qt::LeftButton);
 }
 
+// Picks the filter of the format in the dialog's file type list, with the keyboard.
+void chooseFilter(QFileDialog *dialog, ReportFormat format)
+{
+    auto *types = namedChild<QComboBox>(dialog, "fileTypeCombo");
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Home);
+    for (int i = 0; i < int(format); ++i)
+        QTest::keyClick(types, Qt::Key_Down);
+    QCOMPARE(dialog->selectedNameFilter(), reportFormatFilter(format));
+}
+
+// Types a name into the save dialog's name box, in place of what it holds, and presses Enter.
+void typeNameAndEnter(QFileDialog *dialog, const QString &name)
+{
+    // Offscreen, no window manager gives the dialog back its activation after a message.
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *nameBox = namedChild<QLineEdit>(dialog, "fileNameEdit");
+    nameBox->setFocus();
+    QTRY_VERIFY(nameBox->hasFocus());
+    nameBox->selectAll();
+    QTest::keyClicks(nameBox, name);
+    QTest::keyClick(nameBox, Qt::Key_Return);
+}
+
 // A point on the third character of the first occurrence of text, in viewport coordinates.
 QPoint pointAt(QTextEdit *box, const QString &text)
 {
@@ -153,6 +181,9 @@ private slots:
     void nameInAMissingFolderIsRefused_data();
     void nameInAMissingFolderIsRefused();
     void failedSaveSaysSoAndKeepsTheOldFile();
+    void readOnlyTargetIsRefusedInsideTheDialog_data();
+    void readOnlyTargetIsRefusedInsideTheDialog();
+    void desktopDialogIsShownAgainAfterARefusal();
     void printsTheSelectionOrTheWholeReport_data();
     void printsTheSelectionOrTheWholeReport();
 
@@ -173,6 +204,8 @@ private:
 void ReportWindowTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Qt's own dialog, whose widgets the tests drive; one test turns it off.
+    setQtFileDialogForced(true);
 }
 
 void ReportWindowTest::init()
@@ -466,7 +499,9 @@ void ReportWindowTest::saveDialogStartsAfreshAndCancelWritesNothing()
         for (int showing = 1; showing <= 2; ++showing) {
             save(report, [&](QFileDialog *dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Tarnholt"));
-                QCOMPARE(dialog->nameFilters(), QStringList{"Rich Text Format (*.rtf)"});
+                QCOMPARE(dialog->nameFilters(),
+                         QStringList({"Rich Text Format (*.rtf)", "PDF document (*.pdf)",
+                                      "OpenDocument text (*.odt)"}));
                 QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Rich Text Format (*.rtf)"));
                 QCOMPARE(dialog->defaultSuffix(), QStringLiteral("rtf"));
                 QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
@@ -483,33 +518,68 @@ void ReportWindowTest::saveDialogStartsAfreshAndCancelWritesNothing()
 
 void ReportWindowTest::savesWhatTheBoxHolds_data()
 {
+    QTest::addColumn<ReportFormat>("filter");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
+    QTest::addColumn<ReportFormat>("format");
 
-    QTest::newRow("name without extension gets .rtf") << "stag"
-                                                      << "stag.rtf";
-    QTest::newRow("name with .rtf") << "report.rtf"
-                                    << "report.rtf";
-    QTest::newRow("another extension is kept") << "stag.doc"
-                                               << "stag.doc";
+    const auto rtf = ReportFormat::Rtf;
+    const auto pdf = ReportFormat::Pdf;
+    const auto odt = ReportFormat::Odt;
+    QTest::newRow("name without extension gets .rtf") << rtf << "stag"
+                                                      << "stag.rtf" << rtf;
+    QTest::newRow("name with .rtf") << rtf << "report.rtf"
+                                    << "report.rtf" << rtf;
+    QTest::newRow("another extension is kept") << rtf << "stag.doc"
+                                               << "stag.doc" << rtf;
+    QTest::newRow("PDF filter, no extension") << pdf << "stag"
+                                              << "stag.pdf" << pdf;
+    QTest::newRow("ODT filter, no extension") << odt << "stag"
+                                              << "stag.odt" << odt;
+    QTest::newRow(".pdf typed under the RTF filter") << rtf << "stag.pdf"
+                                                     << "stag.pdf" << pdf;
+    QTest::newRow(".odt typed under the RTF filter") << rtf << "stag.odt"
+                                                     << "stag.odt" << odt;
+    QTest::newRow(".RTF typed under the PDF filter") << pdf << "stag.RTF"
+                                                     << "stag.RTF" << rtf;
 }
 
 void ReportWindowTest::savesWhatTheBoxHolds()
 {
+    QFETCH(ReportFormat, filter);
     QFETCH(QString, typed);
     QFETCH(QString, written);
+    QFETCH(ReportFormat, format);
 
     ResultWindow *display = present(1, 1);
     QByteArray shown;
+    QString shownText;
     withReport(display, [&](ReportWindow *report) {
-        save(report,
-             [&](QFileDialog *dialog) { answerSaveDialog(dialog, m_folder->filePath(typed)); });
+        save(report, [&](QFileDialog *dialog) {
+            chooseFilter(dialog, filter);
+            answerSaveDialog(dialog, m_folder->filePath(typed));
+        });
         shown = writeRtf(*reportBox(report)->document());
+        shownText = reportBox(report)->toPlainText();
         QVERIFY(report->isVisible());
     });
-    QVERIFY(shown.startsWith("{\\rtf1"));
     QCOMPARE(filesIn(m_folder->path()), QStringList{written});
-    QCOMPARE(readFile(m_folder->filePath(written)), shown);
+    const QByteArray saved = readFile(m_folder->filePath(written));
+    switch (format) {
+    case ReportFormat::Rtf:
+        QVERIFY(shown.startsWith("{\\rtf1"));
+        QCOMPARE(saved, shown);
+        break;
+    case ReportFormat::Pdf:
+        QVERIFY(saved.startsWith("%PDF-"));
+        if (!QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QCOMPARE(pdfWordsOf(m_folder->filePath(written)), wordsOf(shownText));
+        break;
+    case ReportFormat::Odt:
+        QVERIFY(saved.startsWith("PK\x03\x04"));
+        QVERIFY(saved.contains("application/vnd.oasis.opendocument.text"));
+        break;
+    }
     QVERIFY(m_answerer->seen().empty()); // no message after a save
 }
 
@@ -589,6 +659,110 @@ void ReportWindowTest::failedSaveSaysSoAndKeepsTheOldFile()
     QVERIFY(failure.icon == QMessageBox::Warning || failure.icon == QMessageBox::Critical);
     QCOMPARE(readFile(path), old);
     QCOMPARE(filesIn(m_folder->path()), QStringList{"report.rtf"});
+}
+
+void ReportWindowTest::readOnlyTargetIsRefusedInsideTheDialog_data()
+{
+    QTest::addColumn<QString>("typed"); // relative to the test's folder
+    QTest::addColumn<QString>("readOnly");
+
+    QTest::newRow("read-only report") << "old.rtf"
+                                      << "old.rtf";
+    QTest::newRow("new report in a read-only folder") << "locked/new.pdf"
+                                                      << "locked";
+}
+
+void ReportWindowTest::readOnlyTargetIsRefusedInsideTheDialog()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, readOnly);
+    const QByteArray old = "{\\rtf1 the old report}";
+    writeFile(m_folder->filePath("old.rtf"), old);
+    QVERIFY(QDir(m_folder->path()).mkdir("locked"));
+    const ReadOnlyPath locked(m_folder->filePath(readOnly));
+    if (!locked.isReadOnly())
+        QSKIP("Nothing can be made read-only here");
+    const QString target = m_folder->filePath(typed);
+
+    ResultWindow *display = present(1, 1);
+    withReport(display, [&](ReportWindow *report) {
+        save(report, [&](QFileDialog *dialog) {
+            typeNameAndEnter(dialog, target);
+            // Refused before any question about replacing it, with the reason, and the user
+            // is still in the dialog with the name typed.
+            QTRY_COMPARE(int(m_answerer->seen().size()), 1);
+            const auto &refusal = m_answerer->seen().front();
+            QCOMPARE(refusal.title, QStringLiteral("Tarnholt"));
+            QVERIFY2(refusal.text.contains("read-only"), qPrintable(refusal.text));
+            QVERIFY2(refusal.text.contains(QDir::toNativeSeparators(m_folder->filePath(readOnly))),
+                     qPrintable(refusal.text));
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(namedChild<QLineEdit>(dialog, "fileNameEdit")->text(), target);
+
+            // Another name is taken.
+            typeNameAndEnter(dialog, m_folder->filePath("good"));
+            QTRY_VERIFY(!dialog->isVisible());
+        });
+    });
+    QCOMPARE(int(m_answerer->seen().size()), 1);
+    QVERIFY(readFile(m_folder->filePath("good.rtf")).startsWith("{\\rtf1"));
+    QCOMPARE(readFile(m_folder->filePath("old.rtf")), old);
+    QVERIFY(!QFileInfo::exists(m_folder->filePath("locked/new.pdf")));
+}
+
+void ReportWindowTest::desktopDialogIsShownAgainAfterARefusal()
+{
+    // A desktop's own dialog closes before the program sees the name. Offscreen there is no
+    // desktop dialog, so Qt's stands in for it, with nothing refused inside.
+    setQtFileDialogForced(false);
+    const auto restore = qScopeGuard([] { setQtFileDialogForced(true); });
+    QVERIFY(QDir(m_folder->path()).mkdir("locked"));
+    const ReadOnlyPath locked(m_folder->filePath("locked"));
+    if (!locked.isReadOnly())
+        QSKIP("Nothing can be made read-only here");
+    const QString target = m_folder->filePath("locked/new.odt");
+
+    ResultWindow *display = present(1, 1);
+    withReport(display, [&](ReportWindow *report) {
+        QList<QPointer<QFileDialog>> dialogs;
+        QStringList namesShown;
+        bool nativeAllowed = true;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, &watch, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialogs.contains(dialog))
+                return;
+            dialogs << dialog;
+            nativeAllowed = nativeAllowed && !dialog->testOption(QFileDialog::DontUseNativeDialog);
+            auto *nameBox = namedChild<QLineEdit>(dialog, "fileNameEdit");
+            namesShown << nameBox->text();
+            if (dialogs.size() == 2) {
+                namesShown.last() = QDir(dialog->directory()).filePath(nameBox->text());
+                QCOMPARE(dialog->selectedNameFilter(), reportFormatFilter(ReportFormat::Odt));
+            }
+            if (dialogs.size() == 1)
+                answerSaveDialog(dialog, target);
+            else if (dialogs.size() == 2)
+                typeNameAndEnter(dialog, m_folder->filePath("good"));
+            else
+                dialog->reject();
+        });
+        watch.start();
+        QTest::mouseClick(namedChild<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        watch.stop();
+        QVERIFY(nativeAllowed);
+        QCOMPARE(dialogs.size(), 2);
+        // The first showing starts empty, the second keeps the refused name and its format.
+        QCOMPARE(namesShown, QStringList({QString(), target}));
+    });
+    QCOMPARE(int(m_answerer->seen().size()), 1);
+    const auto &refusal = m_answerer->seen().front();
+    QVERIFY2(refusal.text.contains("read-only"), qPrintable(refusal.text));
+    QVERIFY2(refusal.text.contains(QDir::toNativeSeparators(m_folder->filePath("locked"))),
+             qPrintable(refusal.text));
+    QVERIFY(readFile(m_folder->filePath("good.odt")).startsWith("PK"));
+    QCOMPARE(filesIn(m_folder->filePath("locked")), QStringList());
 }
 
 void ReportWindowTest::printsTheSelectionOrTheWholeReport_data()
