@@ -79,8 +79,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Tarnholt names your Celtic animal birth sign, one of fourteen from the Stag"
   "to the Wren, from your date of birth. It shows the animal's picture and"
   "record (Gaelic name, birthstone, ruling planet, magickal ability, keywords,"
-  "compatibility and character) and composes a report that you can save as a"
-  "Rich Text Format file and print.")
+  "compatibility and character) and composes a report that you can save as"
+  "Rich Text Format, PDF or OpenDocument text, and print.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
