@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +37,8 @@ private slots:
     void opensOnFirstOfJanuary1900();
     void nameBoxesFilterTypedKeys_data();
     void nameBoxesFilterTypedKeys();
+    void inputMethodCommitsPassTheFilter_data();
+    void inputMethodCommitsPassTheFilter();
     void contextMenuPasteGoesInUnchanged();
     void validationMessages_data();
     void validationMessages();
@@ -146,6 +149,41 @@ void MainFlowTest::nameBoxesFilterTypedKeys()
         QCOMPARE(seen.icon, QMessageBox::Information);
         QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
+}
+
+void MainFlowTest::inputMethodCommitsPassTheFilter_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("complaints");
+
+    // Dead keys of an international layout, a compose key and input methods all commit text.
+    QTest::newRow("dead acute") << QStringLiteral("\u00e9") << "ANN" << 1;
+    QTest::newRow("dead grave then apostrophe") << QStringLiteral("\u00e0'") << "ANN" << 2;
+    QTest::newRow("dead tilde") << QStringLiteral("\u00f1") << "ANN" << 1;
+    QTest::newRow("lower case letter") << QStringLiteral("e") << "ANNE" << 0;
+    QTest::newRow("word with an accent") << QStringLiteral("zo\u00eb b") << "ANNZO B" << 1;
+    QTest::newRow("capitals pass") << QStringLiteral("LEE") << "ANNLEE" << 0;
+}
+
+void MainFlowTest::inputMethodCommitsPassTheFilter()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, shown);
+    QFETCH(int, complaints);
+
+    typeName("txtFName", "ann");
+    auto *box = namedChild<QLineEdit>(m_main.get(), "txtFName");
+    QInputMethodEvent composing(QStringLiteral("~"), {});
+    QApplication::sendEvent(box, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QApplication::sendEvent(box, &commit);
+
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(int(m_answerer->seen().size()), complaints);
+    for (const auto &seen : m_answerer->seen())
+        QCOMPARE(seen.text, QStringLiteral("Please Enter Only Alphabet"));
 }
 
 void MainFlowTest::contextMenuPasteGoesInUnchanged()
