@@ -4,6 +4,7 @@
 #include "assets/sign_pictures.h"
 #include "engine/engine.h"
 #include "ui/main_window.h"
+#include "ui/result_window.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -44,6 +45,8 @@ private slots:
     void validationMessages();
     void validRequestShowsTheSign_data();
     void validRequestShowsTheSign();
+    void everyFieldShowsWhole_data();
+    void everyFieldShowsWhole();
     void backKeepsTheInput();
     void secondRequestLeavesNothingOfTheFirst();
     void tabOrder();
@@ -323,6 +326,46 @@ void MainFlowTest::validRequestShowsTheSign()
     // The compatibility sentence wraps inside its label without being cut.
     auto *compatibility = namedChild<QLabel>(result, "lblCompatibility");
     QVERIFY(compatibility->heightForWidth(compatibility->width()) <= compatibility->height());
+}
+
+void MainFlowTest::everyFieldShowsWhole_data()
+{
+    QTest::addColumn<int>("sign");
+    for (int sign = 1; sign <= kSignCount; ++sign)
+        QTest::newRow(signRecord(SignId(sign)).signName.view().data()) << sign;
+}
+
+// Each value lies inside its panel, and its text fits the label, wrapped where the label wraps.
+void MainFlowTest::everyFieldShowsWhole()
+{
+    QFETCH(int, sign);
+    ResultWindow result(m_main.get(), m_main->signPictures());
+    result.presentSign(SignId(sign));
+    result.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&result));
+
+    const char *values[] = {"lblCelticBirthAnimalSign", "lblGaelicName",       "lblBirthstone",
+                            "lblRulingPlanet",          "lblMagickalAbilties", "lblKeywords",
+                            "lblCompatibility"};
+    for (const char *name : values) {
+        auto *label = namedChild<QLabel>(&result, name);
+        auto *panel = label->parentWidget();
+        QVERIFY2(panel->contentsRect().contains(label->geometry()), name);
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+        QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
+                                                       .arg(QLatin1String(name))
+                                                       .arg(needed.width())
+                                                       .arg(needed.height())
+                                                       .arg(room.width())
+                                                       .arg(room.height())));
+        // Nothing else of the panel lies on the room a value takes.
+        for (auto *other : panel->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != label)
+                QVERIFY2(!other->geometry().intersects(label->geometry()), name);
+        }
+    }
 }
 
 void MainFlowTest::backKeepsTheInput()
