@@ -52,6 +52,7 @@ private slots:
     void tabOrder();
     void altAPressesTheButton();
     void clipboardIsEmptiedByTheCharacteristicsBox();
+    void primarySelectionIsEmptiedByTheCharacteristicsBox();
 
 private:
     void typeName(const char *box, const QString &text);
@@ -473,6 +474,35 @@ void MainFlowTest::clipboardIsEmptiedByTheCharacteristicsBox()
     box->selectAll();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), box->toPlainText());
+}
+
+// Only X11 has a primary selection; the build runs this case again under a virtual X server.
+void MainFlowTest::primarySelectionIsEmptiedByTheCharacteristicsBox()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("This platform has no primary selection");
+    typeName("txtFName", "ann");
+    typeName("txtlName", "lee");
+    request();
+    QWidget *result = findResultWindow();
+    QVERIFY(result);
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    auto *box = namedChild<QPlainTextEdit>(result, "txtCharacterstic");
+
+    // Text selected with the mouse does not stay in the selection.
+    QWidget *viewport = box->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(5, 8));
+    QTest::mouseMove(viewport, QPoint(200, 8));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(200, 8));
+    QVERIFY(box->textCursor().hasSelection());
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QString());
+
+    // Nor does text this program selected elsewhere, once the mouse moves over the box.
+    clipboard->setText(QStringLiteral("selected"), QClipboard::Selection);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("selected"));
+    QTest::mouseMove(viewport, QPoint(30, 25));
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QString());
 }
 
 QTEST_MAIN(MainFlowTest)
