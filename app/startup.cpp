@@ -46,8 +46,10 @@ void remindOfUpdate()
 bool startUp(SingleInstance &instance)
 {
     if (!instance.tryAcquire()) {
-        showMessage(nullptr, QStringLiteral("Application is already running"),
-                    QMessageBox::Information);
+        // The first copy may be showing its always-on-top exit screen; the message must not
+        // open unseen beneath it.
+        showMessageAboveAll(QStringLiteral("Application is already running"),
+                            QMessageBox::Information);
         closeAllAndExit();
         return false;
     }

@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWidget>
 
 #include <memory>
 
@@ -100,6 +101,22 @@ QByteArray writeReportPdf(const QTextDocument &document)
 
 void configurePrintDialog(QPrintDialog &dialog, bool hasSelection)
 {
+    // Qt's own dialog keeps offering "Pages from", "Pages" and a page set although the option
+    // below is off, and updates its controls again as it is shown and as the printer changes.
+    // Moved into a widget that is never shown, they are gone from the dialog for good, whatever
+    // Qt does with them later; only the choice of all pages or the selection stays.
+    auto *shelf = new QWidget(&dialog);
+    shelf->hide();
+    if (auto *range = dialog.findChild<QWidget *>(QStringLiteral("gbPrintRange"))) {
+        const QStringList kept = {QStringLiteral("printAll"), QStringLiteral("printSelection"),
+                                  QStringLiteral("printCurrentPage")};
+        for (QWidget *control :
+             range->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!kept.contains(control->objectName()))
+                control->setParent(shelf);
+        }
+    }
+    dialog.setMinMax(1, 1);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);

@@ -16,12 +16,11 @@ QString durationKey()
     return QStringLiteral("Settings/") + encodeSetting(QStringLiteral("Duration"));
 }
 
-// True when the date was written and the store kept it.
-bool writeDate(QSettings &store, QDate date)
+// A write that fails is not reported: nothing is lost but the date of this reminder.
+void writeDate(QSettings &store, QDate date)
 {
     store.setValue(durationKey(), encodeSetting(date.toString(kDateFormat)));
     store.sync();
-    return store.status() == QSettings::NoError;
 }
 
 } // namespace
@@ -57,13 +56,11 @@ void remindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &
     if (days >= -kUpdateReminderDays && days <= kUpdateReminderDays)
         return;
 
-    // Without a way to remember the answer the question would come back at every start.
-    if (!store.isWritable())
-        return;
-
+    // The question is due whether or not the answer can be remembered; a store that cannot
+    // be written only misses the date, silently, and asks again at the next start.
     const bool wantsUpdate = askUser();
-    if (!writeDate(store, today))
-        return;
+    if (store.isWritable())
+        writeDate(store, today);
     if (wantsUpdate)
         openDownloadPage();
 }

@@ -18,8 +18,9 @@ inline const QString kUpdateQuestion =
 inline constexpr qint64 kUpdateReminderDays = 14;
 
 // The stored date lives in section "Settings" under the encoded key "Duration", itself encoded
-// and written as yyyy-MM-dd whatever the user's locale. Any trouble with the store or with the
-// stored text ends the reminder silently, so start-up always goes on.
+// and written as yyyy-MM-dd whatever the user's locale. Trouble reading the store or the stored
+// text ends the reminder silently, so start-up always goes on; a store that cannot be written
+// still gets its due question, only the date is not kept.
 void remindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &askUser,
                     const std::function<void()> &openDownloadPage);
 

@@ -5,6 +5,7 @@
 #include "site/site.h"
 #include "site/text.h"
 #include "tarnholt_version.h"
+#include "ui/centring.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
 #include "ui/twips.h"
@@ -36,6 +37,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     setFixedSize(twipsSize(6030, 3720));
     setBackground(this, kPurple);
     setFont(verdanaFont(8.25));
+    // On the screen's centre, not over the window that opened it.
+    centreOnFirstShow(this);
 
     auto *icon = place<QLabel>(this, "picIcon", twipsRect(150, 120, 480, 480));
     // From the icon's sizes, so that it stays sharp on a scaled screen.

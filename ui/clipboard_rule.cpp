@@ -36,8 +36,23 @@ protected:
 
 void emptyClipboard()
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->clear(QClipboard::Clipboard);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    clipboard->clear(QClipboard::Clipboard);
+    // Text selected with the mouse also lands in the primary selection (X11), which a middle
+    // click pastes anywhere. The box puts it there only after it has seen the mouse release
+    // this rule runs on, so it is emptied once the event has been handled. A selection that
+    // another program owns is not ours to empty.
+    if (clipboard->supportsSelection()) {
+        QMetaObject::invokeMethod(
+            clipboard,
+            [clipboard] {
+                if (clipboard->ownsSelection())
+                    clipboard->clear(QClipboard::Selection);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void emptyClipboardOnUse(QAbstractScrollArea *box)

@@ -1,5 +1,7 @@
 #include "ui/look.h"
 
+#include "ui/enter_presses_button.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +79,7 @@ QPushButton *placeButton(QWidget *parent, const char *name, const QRect &geometr
     palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
     button->setAutoDefault(false);
+    pressOnEnter(button);
     return button;
 }
 

@@ -17,7 +17,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -106,6 +108,27 @@ QString typedText(const QKeyEvent *event)
     if (event->modifiers().testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
         return QString(QChar(key - Qt::Key_A + 1));
     return event->text();
+}
+
+// What typed text leaves in a name box once each of its characters passed the key filter.
+struct FilteredTyping {
+    QString letIn;
+    int complaints = 0;   // one per swallowed character
+    bool changed = false; // the box must not take the text as typed
+};
+
+FilteredTyping filterTyping(const QString &typed)
+{
+    FilteredTyping filtered;
+    for (const QChar character : typed) {
+        const KeyFilterResult result = filterNameKey(character.unicode());
+        filtered.complaints += result.complain ? 1 : 0;
+        filtered.changed = filtered.changed || result.code != character.unicode();
+        const QChar letThrough(result.code);
+        if (letThrough.isLetter() || letThrough == u' ')
+            filtered.letIn += letThrough;
+    }
+    return filtered;
 }
 
 } // namespace
@@ -300,10 +323,14 @@ void MainWindow::pickFrontPromoLabel()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::InputMethod) {
         for (QLineEdit *box : {m_firstNameEdit, m_middleNameEdit, m_lastNameEdit}) {
-            if (watched == box)
+            if (watched != box)
+                continue;
+            if (type == QEvent::KeyPress)
                 return filterKeyPress(box, static_cast<QKeyEvent *>(event));
+            return filterInputMethod(box, static_cast<QInputMethodEvent *>(event));
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -320,25 +347,37 @@ bool MainWindow::filterKeyPress(QLineEdit *box, QKeyEvent *event)
     if (event->modifiers().testFlag(Qt::AltModifier))
         return true;
 
-    QString letIn;
-    bool complain = false;
-    bool changed = false;
-    for (const QChar typed : typedText(event)) {
-        const KeyFilterResult result = filterNameKey(typed.unicode());
-        complain = complain || result.complain;
-        changed = changed || result.code != typed.unicode();
-        const QChar filtered(result.code);
-        if (filtered.isLetter() || filtered == u' ')
-            letIn += filtered;
-    }
-    if (complain)
-        showMessage(this, toQString(kOnlyAlphabetMessage), QMessageBox::Information);
-    if (!changed)
+    const FilteredTyping filtered = filterTyping(typedText(event));
+    complainOfSwallowed(filtered.complaints);
+    if (!filtered.changed)
         return false; // the box takes the key as typed: capitals, blank, backspace, Enter
 
-    if (!letIn.isEmpty())
-        box->insert(letIn);
+    if (!filtered.letIn.isEmpty())
+        box->insert(filtered.letIn);
     return true;
+}
+
+// Dead keys, compose sequences and input methods type by committing text, not by key
+// presses; what they commit passes the same filter. The preedit (text still being
+// composed) is shown as it is, since it is not in the box yet.
+bool MainWindow::filterInputMethod(QLineEdit *box, QInputMethodEvent *event)
+{
+    const FilteredTyping filtered = filterTyping(event->commitString());
+    if (!filtered.changed)
+        return false;
+
+    QInputMethodEvent letIn(event->preeditString(), event->attributes());
+    letIn.setCommitString(filtered.letIn, event->replacementStart(), event->replacementLength());
+    // What the filter let through passes it unchanged, so this comes back here only once.
+    QCoreApplication::sendEvent(box, &letIn);
+    complainOfSwallowed(filtered.complaints);
+    return true;
+}
+
+void MainWindow::complainOfSwallowed(int characters)
+{
+    for (int i = 0; i < characters; ++i)
+        showMessage(this, toQString(kOnlyAlphabetMessage), QMessageBox::Information);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

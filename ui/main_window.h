@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QInputMethodEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -49,6 +50,8 @@ private:
     void fillDateLists();
     void placeControls();
     bool filterKeyPress(QLineEdit *box, QKeyEvent *event);
+    bool filterInputMethod(QLineEdit *box, QInputMethodEvent *event);
+    void complainOfSwallowed(int characters);
 
     const SignPictureList m_signPictures{};
     QPointer<ResultWindow> m_resultWindow;

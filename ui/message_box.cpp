@@ -25,6 +25,13 @@ void showMessage(QWidget *parent, const QString &text, QMessageBox::Icon icon)
     box.exec();
 }
 
+void showMessageAboveAll(const QString &text, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, toQString(kApplicationTitle), shownText(text), QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
 bool askYesNo(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, toQString(kApplicationTitle), shownText(text),

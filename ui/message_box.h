@@ -12,6 +12,10 @@ namespace tarnholt {
 void showMessage(QWidget *parent, const QString &text,
                  QMessageBox::Icon icon = QMessageBox::NoIcon);
 
+// As showMessage, but above every other window, the always-on-top ones of another copy of the
+// program included: for a message that comes before any window of its own.
+void showMessageAboveAll(const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon);
+
 // A modal Yes/No question captioned with the program's title; true for Yes.
 bool askYesNo(QWidget *parent, const QString &text,
               QMessageBox::Icon icon = QMessageBox::Information);

@@ -28,6 +28,9 @@ namespace tarnholt {
 
 namespace {
 
+// Room kept between a value and the right edge of its panel, as on its left.
+constexpr int kValueRightMargin = 120;
+
 QFont headingFont()
 {
     return verdanaFont(8.25, Weight::Bold, Underline::Yes);
@@ -50,6 +53,19 @@ QLabel *placeValue(QWidget *parent, const char *name, const QRect &geometry, boo
     label->setWordWrap(wraps);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+// A value that sizes itself to its text may run past its panel's edge; it then keeps the
+// panel's width and breaks onto the line below, where the panel has room to spare.
+void wrapWithinPanel(QLabel *label)
+{
+    const QWidget *panel = label->parentWidget();
+    const int right = panel->contentsRect().right() - twipsToPixels(kValueRightMargin);
+    if (label->geometry().right() <= right)
+        return;
+    label->setWordWrap(true);
+    const int width = right - label->x() + 1;
+    label->resize(width, label->heightForWidth(width));
 }
 
 } // namespace
@@ -208,7 +224,9 @@ void ResultWindow::presentSign(SignId sign)
 
     const auto setOneLine = [](QLabel *label, std::string_view text) {
         label->setText(toQString(text));
+        label->setWordWrap(false);
         label->adjustSize();
+        wrapWithinPanel(label);
     };
     setOneLine(m_signValue, record.signName);
     setOneLine(m_gaelicNameValue, record.gaelicName);

@@ -186,6 +186,8 @@ void StartUpTest::secondCopyRefusedWhileFirstRuns()
     QCOMPARE(seen.text, QStringLiteral("Application is already running"));
     QCOMPARE(seen.icon, QMessageBox::Information);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // Above the first copy's windows, its always-on-top exit screen included.
+    QVERIFY(seen.flags.testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!findMainWindow());
     for (const QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));

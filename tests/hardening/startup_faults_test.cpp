@@ -10,6 +10,7 @@
 #include "read_only_path.h"
 #include "shell/settings_codec.h"
 #include "shell/single_instance.h"
+#include "shell/update_reminder.h"
 #include "ui/main_window.h"
 
 #include <QSettings>
@@ -168,7 +169,11 @@ void StartUpFaultsTest::startsQuietly()
     const MainWindow *const mainWindow = findMainWindow();
     QVERIFY(mainWindow);
     QVERIFY(mainWindow->isVisible());
-    QCOMPARE(answerer.seen().size(), 0u);
+    // A due reminder asks its question even where its date cannot be kept; nothing else speaks.
+    const bool reminderDue = fault == Fault::ReadOnlySettingsReminderDue;
+    QCOMPARE(answerer.seen().size(), reminderDue ? 1u : 0u);
+    if (reminderDue)
+        QCOMPARE(answerer.seen().front().text, QString(kUpdateQuestion).replace(u'\r', u'\n'));
     if (!settingsBefore.isEmpty())
         QCOMPARE(readFile(settingsFile), settingsBefore);
 

@@ -5,6 +5,7 @@
 #include "shell/update_reminder.h"
 
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
@@ -29,9 +30,30 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Reads an INI file as Qt does; for a format that has no way to write, so that a store of it
+// cannot be written whoever runs the test (root ignores permission bits).
+bool readIni(QIODevice &device, QSettings::SettingsMap &map)
+{
+    QTemporaryDir dir;
+    QFile copy(dir.filePath(QStringLiteral("copy.ini")));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(device.readAll()) < 0)
+        return false;
+    copy.close();
+    QSettings ini(copy.fileName(), QSettings::IniFormat);
+    for (const QString &key : ini.allKeys())
+        map.insert(key, ini.value(key));
+    return ini.status() == QSettings::NoError;
+}
+
 } // namespace
 
-enum class StoreTrouble { None, ReadOnlyFile, FolderInPlaceOfFile, FolderCannotBeMade };
+enum class StoreTrouble {
+    None,
+    ReadOnlyFile,
+    CannotBeWritten,
+    FolderInPlaceOfFile,
+    FolderCannotBeMade
+};
 Q_DECLARE_METATYPE(StoreTrouble)
 
 class SettingsTest : public QObject {
@@ -147,7 +169,11 @@ void SettingsTest::reminder_data()
     QTest::newRow("stored date with text after it") << stale + QStringLiteral("x") << QByteArray() << none << true << false << false << false;
     QTest::newRow("garbage file") << QString() << QByteArray("\x01[Settings\n\xff\xfe=[") << none << true << false << false << false;
     QTest::newRow("damaged section") << QString() << QByteArray("[Settings]\nnot a setting\n") << none << true << false << false << false;
-    QTest::newRow("read-only file with a stale date") << stale << QByteArray() << StoreTrouble::ReadOnlyFile << true << false << false << false;
+    QTest::newRow("read-only file with a stale date") << stale << QByteArray() << StoreTrouble::ReadOnlyFile << true << true << true << false;
+    QTest::newRow("unwritable store, stale date, Yes") << stale << QByteArray() << StoreTrouble::CannotBeWritten << true << true << true << false;
+    QTest::newRow("unwritable store, stale date, No") << stale << QByteArray() << StoreTrouble::CannotBeWritten << false << true << false << false;
+    QTest::newRow("unwritable store, recent date") << daysAway(-3) << QByteArray() << StoreTrouble::CannotBeWritten << true << false << false << false;
+    QTest::newRow("unwritable store, first start") << QString() << QByteArray("[General]\n") << StoreTrouble::CannotBeWritten << true << false << false << false;
     QTest::newRow("folder in place of the file") << QString() << QByteArray() << StoreTrouble::FolderInPlaceOfFile << true << false << false << false;
     QTest::newRow("folder cannot be made") << QString() << QByteArray() << StoreTrouble::FolderCannotBeMade << true << false << false << false;
     // clang-format on
@@ -190,7 +216,10 @@ void SettingsTest::reminder()
     int questions = 0;
     int pagesOpened = 0;
     {
-        QSettings store(path, QSettings::IniFormat);
+        static const QSettings::Format unwritableIni =
+            QSettings::registerFormat(QStringLiteral("conf"), readIni, nullptr);
+        QSettings store(path, trouble == StoreTrouble::CannotBeWritten ? unwritableIni
+                                                                       : QSettings::IniFormat);
         remindOfUpdate(
             store, kToday,
             [&] {

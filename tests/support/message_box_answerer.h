@@ -16,6 +16,7 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
+        Qt::WindowFlags flags;
     };
 
     explicit MessageBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
@@ -37,7 +38,8 @@ private:
         if (!box || box == m_lastBox)
             return;
         m_lastBox = box;
-        m_seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        m_seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                          box->windowFlags()});
         if (QAbstractButton *button = box->button(m_answer))
             button->click();
         else

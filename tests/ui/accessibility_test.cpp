@@ -146,6 +146,8 @@ private slots:
 
     void everyControlHasAName_data();
     void everyControlHasAName();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void pictureIsNamedAfterTheSign();
     void wholeRoadWorksFromTheKeyboard();
 
@@ -263,6 +265,36 @@ void AccessibilityTest::everyControlHasAName()
         QVERIFY2(controls.contains(buddy), qPrintable(what + QStringLiteral(": not focusable")));
         QVERIFY2(isAnnouncedBy(buddy, label),
                  qPrintable(what + QStringLiteral(": not announced as its label")));
+    }
+}
+
+void AccessibilityTest::enterPressesTheFocusedButton_data()
+{
+    everyControlHasAName_data();
+}
+
+void AccessibilityTest::enterPressesTheFocusedButton()
+{
+    QFETCH(Window, window);
+    QWidget *shown = open(window);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    activate(shown);
+
+    const QList<QPushButton *> buttons = shown->findChildren<QPushButton *>();
+    QVERIFY(!buttons.isEmpty());
+    for (QPushButton *button : buttons) {
+        // What each button does is tested with its window; here only whether the keys press it.
+        button->disconnect(SIGNAL(clicked(bool)));
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        button->setFocus();
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY2(clicks.size() == 3, qPrintable(QStringLiteral("%1 pressed %2 times of 3")
+                                                    .arg(describe(button))
+                                                    .arg(clicks.size())));
     }
 }
 

@@ -4,9 +4,11 @@
 #include "assets/sign_pictures.h"
 #include "engine/engine.h"
 #include "ui/main_window.h"
+#include "ui/result_window.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,16 +38,21 @@ private slots:
     void opensOnFirstOfJanuary1900();
     void nameBoxesFilterTypedKeys_data();
     void nameBoxesFilterTypedKeys();
+    void inputMethodCommitsPassTheFilter_data();
+    void inputMethodCommitsPassTheFilter();
     void contextMenuPasteGoesInUnchanged();
     void validationMessages_data();
     void validationMessages();
     void validRequestShowsTheSign_data();
     void validRequestShowsTheSign();
+    void everyFieldShowsWhole_data();
+    void everyFieldShowsWhole();
     void backKeepsTheInput();
     void secondRequestLeavesNothingOfTheFirst();
     void tabOrder();
     void altAPressesTheButton();
     void clipboardIsEmptiedByTheCharacteristicsBox();
+    void primarySelectionIsEmptiedByTheCharacteristicsBox();
 
 private:
     void typeName(const char *box, const QString &text);
@@ -146,6 +153,41 @@ void MainFlowTest::nameBoxesFilterTypedKeys()
         QCOMPARE(seen.icon, QMessageBox::Information);
         QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
+}
+
+void MainFlowTest::inputMethodCommitsPassTheFilter_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("complaints");
+
+    // Dead keys of an international layout, a compose key and input methods all commit text.
+    QTest::newRow("dead acute") << QStringLiteral("\u00e9") << "ANN" << 1;
+    QTest::newRow("dead grave then apostrophe") << QStringLiteral("\u00e0'") << "ANN" << 2;
+    QTest::newRow("dead tilde") << QStringLiteral("\u00f1") << "ANN" << 1;
+    QTest::newRow("lower case letter") << QStringLiteral("e") << "ANNE" << 0;
+    QTest::newRow("word with an accent") << QStringLiteral("zo\u00eb b") << "ANNZO B" << 1;
+    QTest::newRow("capitals pass") << QStringLiteral("LEE") << "ANNLEE" << 0;
+}
+
+void MainFlowTest::inputMethodCommitsPassTheFilter()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, shown);
+    QFETCH(int, complaints);
+
+    typeName("txtFName", "ann");
+    auto *box = namedChild<QLineEdit>(m_main.get(), "txtFName");
+    QInputMethodEvent composing(QStringLiteral("~"), {});
+    QApplication::sendEvent(box, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QApplication::sendEvent(box, &commit);
+
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(int(m_answerer->seen().size()), complaints);
+    for (const auto &seen : m_answerer->seen())
+        QCOMPARE(seen.text, QStringLiteral("Please Enter Only Alphabet"));
 }
 
 void MainFlowTest::contextMenuPasteGoesInUnchanged()
@@ -287,6 +329,46 @@ void MainFlowTest::validRequestShowsTheSign()
     QVERIFY(compatibility->heightForWidth(compatibility->width()) <= compatibility->height());
 }
 
+void MainFlowTest::everyFieldShowsWhole_data()
+{
+    QTest::addColumn<int>("sign");
+    for (int sign = 1; sign <= kSignCount; ++sign)
+        QTest::newRow(signRecord(SignId(sign)).signName.view().data()) << sign;
+}
+
+// Each value lies inside its panel, and its text fits the label, wrapped where the label wraps.
+void MainFlowTest::everyFieldShowsWhole()
+{
+    QFETCH(int, sign);
+    ResultWindow result(m_main.get(), m_main->signPictures());
+    result.presentSign(SignId(sign));
+    result.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&result));
+
+    const char *values[] = {"lblCelticBirthAnimalSign", "lblGaelicName",       "lblBirthstone",
+                            "lblRulingPlanet",          "lblMagickalAbilties", "lblKeywords",
+                            "lblCompatibility"};
+    for (const char *name : values) {
+        auto *label = namedChild<QLabel>(&result, name);
+        auto *panel = label->parentWidget();
+        QVERIFY2(panel->contentsRect().contains(label->geometry()), name);
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+        QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
+                                                       .arg(QLatin1String(name))
+                                                       .arg(needed.width())
+                                                       .arg(needed.height())
+                                                       .arg(room.width())
+                                                       .arg(room.height())));
+        // Nothing else of the panel lies on the room a value takes.
+        for (auto *other : panel->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != label)
+                QVERIFY2(!other->geometry().intersects(label->geometry()), name);
+        }
+    }
+}
+
 void MainFlowTest::backKeepsTheInput()
 {
     typeName("txtFName", "ann");
@@ -392,6 +474,35 @@ void MainFlowTest::clipboardIsEmptiedByTheCharacteristicsBox()
     box->selectAll();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), box->toPlainText());
+}
+
+// Only X11 has a primary selection; the build runs this case again under a virtual X server.
+void MainFlowTest::primarySelectionIsEmptiedByTheCharacteristicsBox()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("This platform has no primary selection");
+    typeName("txtFName", "ann");
+    typeName("txtlName", "lee");
+    request();
+    QWidget *result = findResultWindow();
+    QVERIFY(result);
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    auto *box = namedChild<QPlainTextEdit>(result, "txtCharacterstic");
+
+    // Text selected with the mouse does not stay in the selection.
+    QWidget *viewport = box->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(5, 8));
+    QTest::mouseMove(viewport, QPoint(200, 8));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(200, 8));
+    QVERIFY(box->textCursor().hasSelection());
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QString());
+
+    // Nor does text this program selected elsewhere, once the mouse moves over the box.
+    clipboard->setText(QStringLiteral("selected"), QClipboard::Selection);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("selected"));
+    QTest::mouseMove(viewport, QPoint(30, 25));
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QString());
 }
 
 QTEST_MAIN(MainFlowTest)

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -304,9 +305,17 @@ void MenusAndLinksTest::resultWindowShowsCoBrandInFront()
 
 void MenusAndLinksTest::aboutWindowLooksAndLinks()
 {
+    // Centred on the screen, not over the window that opened it.
+    m_main->move(m_main->screen()->availableGeometry().topLeft());
     AboutDialog about(m_main.get());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QPoint offCentre =
+        about.frameGeometry().center() - about.screen()->availableGeometry().center();
+    QVERIFY2(
+        offCentre.manhattanLength() <= 2,
+        qPrintable(
+            QStringLiteral("%1,%2 off the screen's centre").arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(about.windowTitle(), QStringLiteral("Tarnholt v1.15"));
     auto *ok = about.findChild<QPushButton *>("cmdOK");
     QVERIFY(ok->isDefault());

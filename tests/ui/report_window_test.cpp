@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -799,6 +800,7 @@ void ReportWindowTest::printsTheSelectionOrTheWholeReport()
         }
 
         bool opened = false;
+        QStringList offered; // the choices of what to print
         const auto watch = whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
             opened = true;
             QCOMPARE(dialog->printRange(),
@@ -811,6 +813,24 @@ void ReportWindowTest::printsTheSelectionOrTheWholeReport()
             auto *fileName = namedChild<QLineEdit>(dialog, "filename");
             fileName->clear();
             QTest::keyClicks(fileName, pdf);
+            // Printing takes the whole report or the selection; no page range is offered, with
+            // the options open and the printer chosen.
+            for (auto *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text().startsWith(QStringLiteral("&Options >>")))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+            for (QWidget *control :
+                 namedChild<QGroupBox>(dialog, "gbPrintRange")
+                     ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (control->isVisibleTo(dialog))
+                    offered << control->objectName();
+            }
+            for (const char *rangeControl : {"printRange", "from", "to", "pagesRadioButton",
+                                             "pagesLineEdit", "pageSetCombo"}) {
+                auto *control = dialog->findChild<QWidget *>(QLatin1String(rangeControl));
+                if (control && control->isVisibleTo(dialog))
+                    offered << QLatin1String(rangeControl);
+            }
             auto *buttons = dialog->findChild<QDialogButtonBox *>();
             QTest::mouseClick(
                 buttons->button(print ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
@@ -819,6 +839,9 @@ void ReportWindowTest::printsTheSelectionOrTheWholeReport()
         QTest::mouseClick(namedChild<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
         QVERIFY(opened);
         QVERIFY(!topLevel<QPrintDialog>());
+        const QStringList choices =
+            select ? QStringList{"printAll", "printSelection"} : QStringList{"printAll"};
+        QCOMPARE(offered, choices);
         QCOMPARE(writeRtf(*box->document()), before);
 
         if (print)
