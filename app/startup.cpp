@@ -6,12 +6,14 @@
 #include "shell/single_instance.h"
 #include "shell/update_reminder.h"
 #include "site/page_opener.h"
+#include "ui/deferred_icon_style.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStyleFactory>
 
 namespace tarnholt {
 
@@ -19,7 +21,7 @@ void configureApplication()
 {
     QApplication::setApplicationName(QStringLiteral("tarnholt"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orrelsoft.tarnholt"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new DeferredIconStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setWindowIcon(programIcon());
     // Windows come and go (the main and the result window hand over to each other, and to the
     // exit screen); the program ends only from the exit screen.

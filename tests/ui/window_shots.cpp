@@ -10,6 +10,7 @@
 #include "assets/sign_pictures.h"
 #include "engine/engine.h"
 #include "ui/about_dialog.h"
+#include "ui/deferred_icon_style.h"
 #include "ui/exit_screen.h"
 #include "ui/main_window.h"
 #include "ui/report_window.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyleFactory>
 #include <QStyleHints>
 #include <QTest>
 
@@ -66,7 +68,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // The program runs in this style.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(
+        new tarnholt::DeferredIconStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     // A caret that never blinks is drawn the same at every moment.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
