@@ -15,6 +15,7 @@
 #include "ui/main_window.h"
 #include "ui/report_window.h"
 #include "ui/result_window.h"
+#include "ui/style_pictures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -70,6 +71,7 @@ int main(int argc, char *argv[])
     // The program runs in this style.
     QApplication::setStyle(
         new tarnholt::DeferredIconStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    tarnholt::primeGroupBoxFramePicture();
     // A caret that never blinks is drawn the same at every moment.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
