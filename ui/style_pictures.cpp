@@ -41,6 +41,8 @@ QString pixmapCacheKeyOfFile(const QString &file)
 bool primeGroupBoxFramePicture()
 {
     const StylePicture &picture = kGroupBoxFramePicture;
+    if (picture.pixels == nullptr)
+        return false;
     const QFileInfo info(picture.file);
     if (!info.exists() || info.size() != picture.fileSize ||
         info.lastModified().toSecsSinceEpoch() != picture.fileSecsSinceEpoch)

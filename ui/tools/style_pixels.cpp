@@ -26,26 +26,28 @@ int main(int argc, char *argv[])
         QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
     const QFileInfo info(file);
     const QImage image(file, "PNG");
-    if (image.isNull()) {
-        std::fprintf(stderr, "style_pixels: Qt Widgets has no %s\n", qPrintable(file));
-        return 1;
-    }
 
     QString text;
     QTextStream out(&text);
     out << "// Written by style_pixels from Qt Widgets' resources; not to be edited.\n\n"
            "#include \"ui/style_pictures.h\"\n\n"
-           "namespace tarnholt {\n\nnamespace {\n\n"
-           "alignas(4) const uchar kPixels[] = {";
-    const uchar *bytes = image.constBits();
-    for (qsizetype b = 0; b < image.sizeInBytes(); ++b)
-        out << (b % 24 == 0 ? "\n    " : " ") << int(bytes[b]) << ',';
-    out << "\n};\n\n} // namespace\n\n"
-        << "const StylePicture kGroupBoxFramePicture = {QStringLiteral(\"" << file << "\"), "
-        << info.size() << ", " << info.lastModified().toSecsSinceEpoch() << ", " << image.width()
-        << ", " << image.height() << ", " << image.bytesPerLine() << ", QImage::Format("
-        << int(image.format()) << "), kPixels};\n\n"
-        << "} // namespace tarnholt\n";
+           "namespace tarnholt {\n\n";
+    if (image.isNull()) {
+        // A Qt that draws its group boxes otherwise: there is nothing to put in the cache.
+        out << "const StylePicture kGroupBoxFramePicture = {QStringLiteral(\"" << file
+            << "\"), -1, 0, 0, 0, 0, QImage::Format_Invalid, nullptr};\n\n";
+    } else {
+        out << "namespace {\n\nalignas(4) const uchar kPixels[] = {";
+        const uchar *bytes = image.constBits();
+        for (qsizetype b = 0; b < image.sizeInBytes(); ++b)
+            out << (b % 24 == 0 ? "\n    " : " ") << int(bytes[b]) << ',';
+        out << "\n};\n\n} // namespace\n\n"
+            << "const StylePicture kGroupBoxFramePicture = {QStringLiteral(\"" << file << "\"), "
+            << info.size() << ", " << info.lastModified().toSecsSinceEpoch() << ", "
+            << image.width() << ", " << image.height() << ", " << image.bytesPerLine()
+            << ", QImage::Format(" << int(image.format()) << "), kPixels};\n\n";
+    }
+    out << "} // namespace tarnholt\n";
 
     QFile output(QString::fromLocal8Bit(argv[1]));
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) ||
