@@ -9,6 +9,7 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/program_style.h"
+#include "ui/style_pictures.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,6 +22,7 @@ void configureApplication()
     QApplication::setApplicationName(QStringLiteral("tarnholt"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orrelsoft.tarnholt"));
     useProgramStyle();
+    primeGroupBoxFramePicture();
     QApplication::setWindowIcon(programIcon());
     // Windows come and go (the main and the result window hand over to each other, and to the
     // exit screen); the program ends only from the exit screen.

@@ -1,5 +1,7 @@
 #include "assets/sign_pictures.h"
 
+#include "assets/program_icon_pixels.h"
+
 #include <QIconEngine>
 #include <QPixmapCache>
 
@@ -32,27 +34,20 @@ QString labelAt(int entry)
     return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
 }
 
-constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
-
-QString iconFile(int size)
+// Made once per run, however many windows carry the icon.
+QPixmap cachedIconPixmap(const IconPixels &pixels)
 {
-    return size == 32
-               ? QStringLiteral(":/icons/tarnholt-32.png")
-               : QStringLiteral(":/icons/hicolor/%1x%1/apps/com.orrelsoft.tarnholt.png").arg(size);
-}
-
-// Read once per run, however many windows carry the icon.
-QPixmap cachedIconPixmap(int size)
-{
-    const QString file = iconFile(size);
+    const QString key = QStringLiteral("tarnholt-program-icon-%1").arg(pixels.size);
     QPixmap pixmap;
-    if (!QPixmapCache::find(file, &pixmap) && pixmap.load(file, "PNG"))
-        QPixmapCache::insert(file, pixmap);
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(pixels.image());
+        QPixmapCache::insert(key, pixmap);
+    }
     return pixmap;
 }
 
-// The window icon reads its files only when a size is asked for: a platform that draws no
-// window icon never decodes one, and one that does decodes them as it shows the window.
+// The window icon makes its pixmaps only when a size is asked for: a platform that draws no
+// window icon never makes one, and one that does takes them as it shows the window.
 class ProgramIconEngine final : public QIconEngine {
 public:
     QIconEngine *clone() const override { return new ProgramIconEngine; }
@@ -62,8 +57,8 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (int size : kIconSizes)
-            sizes.append(QSize(size, size));
+        for (const IconPixels &pixels : kProgramIconPixels)
+            sizes.append(QSize(pixels.size, pixels.size));
         return sizes;
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -88,8 +83,8 @@ private:
     const QIcon &decoded()
     {
         if (m_decoded.isNull()) {
-            for (const QSize &size : availableSizes(QIcon::Normal, QIcon::Off))
-                m_decoded.addPixmap(cachedIconPixmap(size.width()));
+            for (const IconPixels &pixels : kProgramIconPixels)
+                m_decoded.addPixmap(cachedIconPixmap(pixels));
         }
         return m_decoded;
     }
@@ -129,7 +124,8 @@ QPixmap SignPictureList::picture(int entry, qreal devicePixelRatio) const
 
 QIcon programIcon()
 {
-    // The rendered sizes rather than the SVG, so the icon needs no SVG plugin at run time.
+    // The rendered sizes rather than the SVG, so the icon needs no SVG plugin at run time, and
+    // their pixels as the build decoded them, so no file is decoded at run time either.
     return QIcon(new ProgramIconEngine);
 }
 

@@ -2,7 +2,8 @@
 // size, ended as soon as it has been painted once.
 //
 //   bare_window        the empty window
-//   bare_window text   the same with one line of text, to show what drawing any text costs
+//   bare_window text   the text floor: the same with one label of ordinary text in the default
+//                      font, the least any program that shows text must do
 
 #include "first_paint.h"
 #include "ui/twips.h"
@@ -19,7 +20,8 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setFixedSize(tarnholt::twipsSize(6210, 4335));
     if (argc == 2 && std::strcmp(argv[1], "text") == 0)
-        (new QLabel(QStringLiteral("Tarnholt"), &window))->move(10, 10);
+        (new QLabel(QStringLiteral("Please fill in your name and date of birth."), &window))
+            ->move(10, 10);
     tarnholt::bench::endAfterFirstPaint(
         [&window](const QWidget *painted) { return painted == &window; });
     window.show();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -40,13 +41,29 @@ private:
     bool m_seen = false;
 };
 
-// Ends the process with exit code 0 as soon as the window has been painted once. Teardown is
-// skipped so that only the way to the first picture is measured, in every program alike.
+// Milliseconds to keep running after the first paint, from TARNHOLT_BENCH_LINGER_MS (none
+// without it). Counting instructions a while past the first picture also counts the work that
+// a program puts off until just after it.
+inline int lingerMs()
+{
+    const char *value = std::getenv("TARNHOLT_BENCH_LINGER_MS");
+    return value ? std::atoi(value) : 0;
+}
+
+// Ends the process with exit code 0 once the window has been painted once, and the linger
+// time has passed. Teardown is skipped so that only the way to the first picture is measured,
+// in every program alike.
 inline void endAfterFirstPaint(std::function<bool(const QWidget *)> isTarget)
 {
     new FirstPaintWatcher(std::move(isTarget), [] {
-        std::fflush(nullptr);
-        std::_Exit(0);
+        const auto end = [] {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        };
+        if (const int linger = lingerMs(); linger > 0)
+            QTimer::singleShot(linger, end);
+        else
+            end();
     });
 }
 

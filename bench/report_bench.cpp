@@ -1,10 +1,13 @@
 // Opening the report window over the result window, against opening an empty dialog of the
-// same size in the same place, and saving one report as RTF. Both windows are opened the way
-// the program opens the report window: created anew, modal, run until closed.
+// same size in the same place and against the floor for showing the report: the same composed
+// report in a plain QTextBrowser filling a dialog of that size. Also saving one report as RTF.
+// Every window is opened the way the program opens the report window: created anew, modal, run
+// until closed.
 //
-//   report_bench               medians over repeated openings and saves, in milliseconds
-//   report_bench once report   one opening of the report window (for callgrind: collect
-//   report_bench once dialog   one opening of the empty dialog   only inside *openOnce*)
+//   report_bench                medians over repeated openings and saves, in milliseconds
+//   report_bench once report    one opening of the report window  (for callgrind: collect
+//   report_bench once dialog    one opening of the empty dialog    only inside *openOnce*)
+//   report_bench once browser   one opening of the QTextBrowser floor
 
 #include "assets/sign_pictures.h"
 #include "first_paint.h"
@@ -20,7 +23,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +36,7 @@ namespace tarnholt::bench {
 
 namespace {
 
-enum class Opening { Report, Dialog };
+enum class Opening { Report, Dialog, Browser };
 
 constexpr int kWarmUps = 3;
 constexpr int kRounds = 30;
@@ -48,12 +53,31 @@ void openEmptyDialog(QWidget *over)
     dialog.exec();
 }
 
+// What Qt needs to show the report at all: composed and rendered as the report window does,
+// into a browser with no settings of its own.
+void openReportInBrowser(ResultWindow *over)
+{
+    QDialog dialog(over);
+    dialog.setFixedSize(twipsSize(7725, 7590));
+    auto *browser = new QTextBrowser(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(browser);
+    renderReport(*browser->document(), composeReport(over->shownFields()));
+    dialog.exec();
+}
+
 void openWindow(Opening opening, ResultWindow *display)
 {
-    if (opening == Opening::Report)
+    switch (opening) {
+    case Opening::Report:
         showReport(display);
-    else
+        break;
+    case Opening::Dialog:
         openEmptyDialog(display);
+        break;
+    case Opening::Browser:
+        openReportInBrowser(display);
+        break;
+    }
 }
 
 // Runs until the window has been painted once, then closes it; returns the time to the paint.
@@ -107,13 +131,16 @@ int measureAll(ResultWindow *display)
 {
     for (int i = 0; i < kWarmUps; ++i) {
         openUntilPainted(Opening::Dialog, display);
+        openUntilPainted(Opening::Browser, display);
         openUntilPainted(Opening::Report, display);
     }
-    // Taken in turns, so that a slower moment of the machine falls on both alike.
+    // Taken in turns, so that a slower moment of the machine falls on all alike.
     std::vector<double> dialog;
+    std::vector<double> browser;
     std::vector<double> report;
     for (int i = 0; i < kRounds; ++i) {
         dialog.push_back(openUntilPainted(Opening::Dialog, display));
+        browser.push_back(openUntilPainted(Opening::Browser, display));
         report.push_back(openUntilPainted(Opening::Report, display));
     }
 
@@ -134,6 +161,7 @@ int measureAll(ResultWindow *display)
     }
 
     std::printf("dialog_open_ms %.3f\n", median(dialog));
+    std::printf("browser_open_ms %.3f\n", median(browser));
     std::printf("report_open_ms %.3f\n", median(report));
     std::printf("report_save_ms %.3f\n", median(save));
     return 0;
@@ -153,10 +181,16 @@ int main(int argc, char *argv[])
     tarnholt::ResultWindow *display = showResultWindow(pictures);
 
     if (argc == 3 && std::strcmp(argv[1], "once") == 0) {
-        const bool report = std::strcmp(argv[2], "report") == 0;
-        if (!report && std::strcmp(argv[2], "dialog") != 0)
+        Opening opening;
+        if (std::strcmp(argv[2], "report") == 0)
+            opening = Opening::Report;
+        else if (std::strcmp(argv[2], "dialog") == 0)
+            opening = Opening::Dialog;
+        else if (std::strcmp(argv[2], "browser") == 0)
+            opening = Opening::Browser;
+        else
             return 2;
-        openOnce(report ? Opening::Report : Opening::Dialog, display);
+        openOnce(opening, display);
         std::fflush(nullptr);
         std::_Exit(0);
     }

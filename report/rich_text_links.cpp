@@ -122,7 +122,7 @@ void hookRichTextLinks(QTextEdit *richText, QWidget *owner)
     state.hooked = true;
 }
 
-void unhookRichTextLinks()
+void unhookRichTextLinks(LinkMarks marks)
 {
     LinkHookState &state = hookState();
     if (!state.hooked)
@@ -134,7 +134,8 @@ void unhookRichTextLinks()
     }
     if (QTextEdit *richText = state.richText.data(); richText != nullptr) {
         richText->viewport()->setMouseTracking(state.trackedMouseBefore);
-        unmarkWebAddresses(*richText->document());
+        if (marks == LinkMarks::Remove)
+            unmarkWebAddresses(*richText->document());
     }
     state = LinkHookState();
 }

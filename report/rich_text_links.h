@@ -13,7 +13,12 @@ namespace tarnholt {
 // window) is kept in that record; the browser needs no parent window here.
 void hookRichTextLinks(QTextEdit *richText, QWidget *owner);
 
-// Removes the link support and the link marks; does nothing when nothing is hooked.
-void unhookRichTextLinks();
+// What unhooking does with the link marks it made.
+enum class LinkMarks { Remove, Keep };
+
+// Removes the link support and, unless they are kept, the link marks; does nothing when
+// nothing is hooked. Keep them for a box that goes with its window: removing them changes the
+// document's formats, and the box lays the whole document out again.
+void unhookRichTextLinks(LinkMarks marks = LinkMarks::Remove);
 
 } // namespace tarnholt

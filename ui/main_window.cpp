@@ -50,7 +50,6 @@ void paintEntryColours(QWidget *box)
     palette.setColor(QPalette::ButtonText, kCyan);
     palette.setColor(QPalette::WindowText, kCyan);
     box->setPalette(palette);
-    box->setFont(verdanaFont(8.25));
 }
 
 QLineEdit *placeNameBox(QWidget *parent, const char *name, const QRect &geometry)
@@ -181,6 +180,12 @@ void MainWindow::placeControls()
     QGroupBox *nameFrame =
         placeFrame(detailsFrame, "Frame4", twipsRect(120, 240, 5895, 1400),
                    QStringLiteral("Your Name && Date Of Birth"), kPurple, Qt::white, frameFont);
+    // Everything in the name frame is in the regular font, and takes it from one transparent
+    // holder as it is made: a date list whose font is changed afterwards builds its pop-up
+    // list there and then, and a name box lays out its text again.
+    auto *nameEntries = new QWidget(nameFrame);
+    nameEntries->setGeometry(QRect(QPoint(0, 0), nameFrame->size()));
+    nameEntries->setFont(verdanaFont(8.25));
 
     // Our frame captions are taller than the layout allowed for; the contents of the name
     // frame move down by the difference so that its caption stays readable.
@@ -189,30 +194,30 @@ void MainWindow::placeControls()
         return twipsRect(left, top + kCaptionClearance, width, height);
     };
     const QFont captionFont = verdanaFont(8.25);
-    QLabel *firstCaption = placeLabel(nameFrame, "Label2", inNameFrame(120, 120, 1065, 195),
+    QLabel *firstCaption = placeLabel(nameEntries, "Label2", inNameFrame(120, 120, 1065, 195),
                                       QStringLiteral("First Name:-"), kLightYellow, captionFont);
-    QLabel *middleCaption = placeLabel(nameFrame, "Label1", inNameFrame(2055, 120, 1245, 195),
+    QLabel *middleCaption = placeLabel(nameEntries, "Label1", inNameFrame(2055, 120, 1245, 195),
                                        QStringLiteral("Middle Name:-"), kLightYellow, captionFont);
-    QLabel *lastCaption = placeLabel(nameFrame, "Label3", inNameFrame(3990, 120, 1050, 195),
+    QLabel *lastCaption = placeLabel(nameEntries, "Label3", inNameFrame(3990, 120, 1050, 195),
                                      QStringLiteral("Last Name:-"), kLightYellow, captionFont);
-    m_firstNameEdit = placeNameBox(nameFrame, "txtFName", inNameFrame(120, 360, 1815, 285));
-    m_middleNameEdit = placeNameBox(nameFrame, "txtMName", inNameFrame(2040, 360, 1815, 285));
-    m_lastNameEdit = placeNameBox(nameFrame, "txtlName", inNameFrame(3990, 360, 1815, 285));
+    m_firstNameEdit = placeNameBox(nameEntries, "txtFName", inNameFrame(120, 360, 1815, 285));
+    m_middleNameEdit = placeNameBox(nameEntries, "txtMName", inNameFrame(2040, 360, 1815, 285));
+    m_lastNameEdit = placeNameBox(nameEntries, "txtlName", inNameFrame(3990, 360, 1815, 285));
     firstCaption->setBuddy(m_firstNameEdit);
     middleCaption->setBuddy(m_middleNameEdit);
     lastCaption->setBuddy(m_lastNameEdit);
 
-    QLabel *dateCaption = placeLabel(nameFrame, "Label4", inNameFrame(120, 870, 1335, 195),
+    QLabel *dateCaption = placeLabel(nameEntries, "Label4", inNameFrame(120, 870, 1335, 195),
                                      QStringLiteral("Date Of Birth:- "), kLightYellow, captionFont);
-    m_dayList = placeList(nameFrame, "cmbDate", inNameFrame(1560, 840, 735, 315));
-    m_monthList = placeList(nameFrame, "cmbMonth", inNameFrame(2400, 840, 1335, 315));
-    m_yearList = placeList(nameFrame, "cmbYear", inNameFrame(3840, 840, 855, 315));
+    m_dayList = placeList(nameEntries, "cmbDate", inNameFrame(1560, 840, 735, 315));
+    m_monthList = placeList(nameEntries, "cmbMonth", inNameFrame(2400, 840, 1335, 315));
+    m_yearList = placeList(nameEntries, "cmbYear", inNameFrame(3840, 840, 855, 315));
     dateCaption->setBuddy(m_dayList);
     // On Linux a screen reader names a list after its label, not its accessible name; the
     // month and the year have no caption on screen, so they get labels that are never shown.
     for (auto [list, caption] :
          {std::pair{m_monthList, "Month Of Birth"}, {m_yearList, "Year Of Birth"}}) {
-        auto *label = new QLabel(QString::fromLatin1(caption), nameFrame);
+        auto *label = new QLabel(QString::fromLatin1(caption), nameEntries);
         label->setBuddy(list);
         label->hide();
     }
@@ -257,11 +262,17 @@ void MainWindow::placeControls()
 
 void MainWindow::fillDateLists()
 {
-    for (int day = 1; day <= 31; ++day)
-        m_dayList->addItem(QString::number(day));
+    // Each list is filled in one go: the list model takes the items in one insertion.
+    const auto numbers = [](int first, int last) {
+        QStringList texts;
+        texts.reserve(last - first + 1);
+        for (int number = first; number <= last; ++number)
+            texts.append(QString::number(number));
+        return texts;
+    };
+    m_dayList->addItems(numbers(1, 31));
     m_monthList->addItems(kMonthNames);
-    for (int year = kFirstYear; year <= kLastYear; ++year)
-        m_yearList->addItem(QString::number(year));
+    m_yearList->addItems(numbers(kFirstYear, kLastYear));
     // Days and months open whole; of the two hundred years, a part around the chosen one.
     m_dayList->setMaxVisibleItems(m_dayList->count());
     m_monthList->setMaxVisibleItems(m_monthList->count());

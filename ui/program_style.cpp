@@ -1,5 +1,7 @@
 #include "ui/program_style.h"
 
+#include "ui/deferred_icon.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOption>
@@ -61,6 +63,15 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption *option, const QW
     if (hint == SH_ComboBox_Popup)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                 const QWidget *widget) const
+{
+    if (option == nullptr && (standardIcon == SP_ToolBarHorizontalExtensionButton ||
+                              standardIcon == SP_ToolBarVerticalExtensionButton))
+        return deferredStandardIcon(baseStyle(), standardIcon);
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
 
 // The face in the button colour, flat; a pressed button sinks by its edges, and the focus is a

@@ -105,14 +105,15 @@ ReportWindow::ReportWindow(ResultWindow *resultWindow)
     m_reportView->setFocus();
 }
 
+// The box goes with the window, so its link marks can stay.
 ReportWindow::~ReportWindow()
 {
-    unhookRichTextLinks();
+    unhookRichTextLinks(LinkMarks::Keep);
 }
 
 void ReportWindow::done(int result)
 {
-    unhookRichTextLinks();
+    unhookRichTextLinks(LinkMarks::Keep);
     QDialog::done(result);
 }
 

@@ -23,7 +23,7 @@ TEST_PACKAGES=(
 )
 
 # Only for measuring (scripts/bench).
-BENCH_PACKAGES=(libbenchmark-dev valgrind time)
+BENCH_PACKAGES=(libbenchmark-dev valgrind time xvfb xauth)
 
 # Only for redrawing the pictures and the icon (scripts/render-assets).
 ART_PACKAGES=(librsvg2-bin imagemagick fonts-dejavu-core)

@@ -218,6 +218,18 @@ void AssetsTest::programIcon()
     QVERIFY(!pixmap.isNull());
     QCOMPARE(pixmap.size(), QSize(32, 32));
 
+    // Every size is the committed PNG to the pixel, as the build decoded it.
+    for (int size : {32, 48, 64, 128, 256}) {
+        const QString file = size == 32
+                                 ? QStringLiteral(TARNHOLT_ICONS_DIR "/tarnholt-32.png")
+                                 : QStringLiteral(TARNHOLT_ICONS_DIR
+                                                  "/hicolor/%1x%1/apps/com.orrelsoft.tarnholt.png")
+                                       .arg(size);
+        const QImage committed = QPixmap(file, "PNG").toImage();
+        QVERIFY2(!committed.isNull(), qPrintable(file));
+        QCOMPARE(icon.pixmap(QSize(size, size)).toImage(), committed);
+    }
+
     // The scalable source travels with the program for the desktop's sake.
     QVERIFY(QFile::exists(QStringLiteral(":/icons/tarnholt.svg")));
 }

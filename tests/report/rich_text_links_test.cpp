@@ -38,6 +38,7 @@ private slots:
     void anyAddressInTheTextIsALink();
     void pointingHandOverLinks();
     void unhookRemovesTheLinks();
+    void unhookKeepingTheMarksEndsOnlyTheSupport();
 
 private:
     // The middle of the first occurrence of text in the box, in viewport coordinates.
@@ -227,6 +228,17 @@ void RichTextLinksTest::unhookRemovesTheLinks()
     // A box destroyed while hooked is forgotten safely.
     m_box.reset();
     unhookRichTextLinks();
+}
+
+void RichTextLinksTest::unhookKeepingTheMarksEndsOnlyTheSupport()
+{
+    const QPoint header = pointAt(kSite);
+    unhookRichTextLinks(LinkMarks::Keep);
+
+    // The mark stays in the document, but a press on it opens nothing.
+    QCOMPARE(m_box->anchorAt(header), kSite);
+    QTest::mousePress(m_box->viewport(), Qt::LeftButton, {}, header);
+    QVERIFY(m_browser->addresses().isEmpty());
 }
 
 QTEST_MAIN(RichTextLinksTest)

@@ -15,6 +15,7 @@
 #include "ui/program_style.h"
 #include "ui/report_window.h"
 #include "ui/result_window.h"
+#include "ui/style_pictures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -68,6 +69,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The program runs in this style.
     useProgramStyle();
+    primeGroupBoxFramePicture();
     // A caret that never blinks is drawn the same at every moment.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
