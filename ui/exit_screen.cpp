@@ -152,6 +152,7 @@ void ExitScreen::placeControls(int messageNumber)
     m_messageEdit =
         place<QPlainTextEdit>(referFrame, "txtMessage", twipsRect(4800, 3600, 1815, 495));
     paintBoxColours(m_messageEdit);
+    keepLightScrollBar(m_messageEdit);
     m_messageEdit->setPlainText(kYourMessageStartText);
     m_messageEdit->setFocusPolicy(Qt::ClickFocus);
 

@@ -2,9 +2,12 @@
 
 #include "ui/enter_presses_button.h"
 
+#include <QAbstractScrollArea>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace tarnholt {
 
@@ -33,6 +36,11 @@ void setTextColour(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
+}
+
+void keepLightScrollBar(QAbstractScrollArea *box)
+{
+    box->verticalScrollBar()->setPalette(box->style()->standardPalette());
 }
 
 QLabel *placeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,

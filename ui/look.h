@@ -5,6 +5,7 @@
 #include <QRect>
 
 class QAbstractButton;
+class QAbstractScrollArea;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -34,6 +35,9 @@ QFont verdanaFont(qreal points, Weight weight = Weight::Regular,
 // Background colour and default font of a window or a container.
 void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
+// A light box keeps its scroll bar in the style's own light colours, whatever the desktop's
+// colours are: a dark desktop palette would put a dark bar beside the light box.
+void keepLightScrollBar(QAbstractScrollArea *box);
 
 // Children are placed by hand at twips positions: each gets its parent, name and rectangle.
 template <typename Widget> Widget *place(QWidget *parent, const char *name, const QRect &geometry)

@@ -90,6 +90,7 @@ ReportWindow::ReportWindow(ResultWindow *resultWindow)
         palette.setColor(QPalette::Text, Qt::black);
         m_reportView->setPalette(palette);
     }
+    keepLightScrollBar(m_reportView);
     // The box resets its document's default font whenever its own font changes: set it first.
     m_reportView->setFont(verdanaFont(kReportFontPointSize));
     emptyClipboardOnUse(m_reportView);

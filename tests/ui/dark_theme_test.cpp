@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -166,6 +168,7 @@ private slots:
     void everyWindowIsReadable();
     void menusAreReadable();
     void openListsAreReadable();
+    void scrollBarsKeepTheirLook();
 };
 
 void DarkThemeTest::initTestCase()
@@ -217,6 +220,37 @@ void DarkThemeTest::openListsAreReadable()
         list->hidePopup();
         QTRY_VERIFY(!popup->isVisible());
     }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+}
+
+// A box keeps its own light colours, and so does its scroll bar: none takes the desktop's dark
+// greys beside a light box.
+void DarkThemeTest::scrollBarsKeepTheirLook()
+{
+    ProgramWindows windows;
+    QVERIFY(windows.exposed());
+    QStringList failures;
+    int checked = 0;
+    for (QWidget *window : windows.all()) {
+        for (auto *box : window->findChildren<QAbstractScrollArea *>()) {
+            QScrollBar *scrollBar = box->verticalScrollBar();
+            if (!box->isVisible() || !scrollBar->isVisible() ||
+                relativeLuminance(box->palette().color(QPalette::Base)) < 0.5)
+                continue;
+            ++checked;
+            const QImage image = scrollBar->grab().toImage();
+            double luminance = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    luminance += relativeLuminance(image.pixelColor(x, y));
+            luminance /= image.width() * image.height();
+            if (luminance < 0.4)
+                failures << QStringLiteral("%1 in %2: mean luminance %3")
+                                .arg(box->objectName(), window->objectName())
+                                .arg(luminance);
+        }
+    }
+    QVERIFY(checked >= 2);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
 }
 
