@@ -1,12 +1,15 @@
 #include "app/startup.h"
+#include "app/translations.h"
 #include "shell/single_instance.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     tarnholt::configureApplication();
+    tarnholt::installTranslations(QLocale::system());
 
     // Holding the lock for the whole run is what keeps a second copy out.
     tarnholt::SingleInstance instance;

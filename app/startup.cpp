@@ -38,14 +38,15 @@ void remindOfUpdate()
     store.setFallbacksEnabled(false);
     remindOfUpdate(
         store, QDate::currentDate(),
-        [] { return askYesNo(nullptr, kUpdateQuestion, QMessageBox::Information); },
+        [] { return askYesNo(nullptr, updateQuestion(), QMessageBox::Information); },
         [] { openPublisherPage(PublisherPage::DownloadWebPage); });
 }
 
 bool startUp(SingleInstance &instance)
 {
     if (!instance.tryAcquire()) {
-        showMessage(nullptr, QStringLiteral("Application is already running"),
+        showMessage(nullptr,
+                    QCoreApplication::translate("StartUp", "Application is already running"),
                     QMessageBox::Information);
         closeAllAndExit();
         return false;

@@ -2,6 +2,7 @@
 
 #include "report/rtf_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -28,7 +29,8 @@ SaveResult saveReport(const QTextDocument &document, const QString &path)
         if (reason.isEmpty() && writeErrno != 0)
             reason = qt_error_string(writeErrno);
         if (reason.isEmpty())
-            reason = QStringLiteral("Only part of the report could be written.");
+            reason = QCoreApplication::translate("ReportFile",
+                                                 "Only part of the report could be written.");
         // Discarded with its temporary file when `file` goes out of scope.
         file.cancelWriting();
         return {false, reason};
@@ -40,7 +42,7 @@ SaveResult saveReport(const QTextDocument &document, const QString &path)
 
 QString saveFailureMessage(const QString &path, const QString &error)
 {
-    return QStringLiteral("The report could not be saved as %1.\n\n%2")
+    return QCoreApplication::translate("ReportFile", "The report could not be saved as %1.\n\n%2")
         .arg(QDir::toNativeSeparators(path), error);
 }
 

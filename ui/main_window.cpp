@@ -29,11 +29,21 @@ namespace tarnholt {
 
 namespace {
 
-const QStringList kMonthNames = {
-    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-    QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-    QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-    QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+// clang-format off
+constexpr const char *kMonthNames[] = {
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "January"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "February"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "March"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "April"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "May"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "June"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "July"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "August"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "September"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "October"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "November"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "December")};
+// clang-format on
 
 void paintEntryColours(QWidget *box)
 {
@@ -118,26 +128,25 @@ void MainWindow::placeControls()
     setBackground(client, kPurple);
     setCentralWidget(client);
 
-    placePageLink(client, "Label61", twipsRect(20, 0, 6180, 585), kBannerCaption,
+    placePageLink(client, "Label61", twipsRect(20, 0, 6180, 585), bannerCaption(),
                   {.font = verdanaFont(8.25, Weight::Bold, Underline::Yes),
                    .text = Qt::black,
                    .background = kLightCyan,
                    .alignment = Qt::AlignCenter},
                   PublisherPage::HomePage);
 
-    placeParagraph(
-        client, "Label5", twipsRect(120, 720, 6015, 615),
-        QStringLiteral("Know your Celtic Animal Birth Sign Personality now.  Tarnholt gives you "
-                       "the result based on your date if birth. Get started now!"),
-        kGreen, verdanaFont(8.25, Weight::Bold));
+    placeParagraph(client, "Label5", twipsRect(120, 720, 6015, 615),
+                   tr("Know your Celtic Animal Birth Sign Personality now.  Tarnholt gives you "
+                      "the result based on your date if birth. Get started now!"),
+                   kGreen, verdanaFont(8.25, Weight::Bold));
 
     const QFont frameFont = verdanaFont(8.25, Weight::Bold);
-    QGroupBox *detailsFrame = placeFrame(client, "Frame1", twipsRect(20, 1440, 6180, 2055),
-                                         QStringLiteral("Please Fill In The Below Details:"),
-                                         kPurple, Qt::white, frameFont);
+    QGroupBox *detailsFrame =
+        placeFrame(client, "Frame1", twipsRect(20, 1440, 6180, 2055),
+                   tr("Please Fill In The Below Details:"), kPurple, Qt::white, frameFont);
     QGroupBox *nameFrame =
         placeFrame(detailsFrame, "Frame4", twipsRect(120, 240, 5895, 1400),
-                   QStringLiteral("Your Name && Date Of Birth"), kPurple, Qt::white, frameFont);
+                   tr("Your Name && Date Of Birth"), kPurple, Qt::white, frameFont);
 
     // Our frame captions are taller than the layout allowed for; the contents of the name
     // frame move down by the difference so that its caption stays readable.
@@ -147,11 +156,11 @@ void MainWindow::placeControls()
     };
     const QFont captionFont = verdanaFont(8.25);
     QLabel *firstCaption = placeLabel(nameFrame, "Label2", inNameFrame(120, 120, 1065, 195),
-                                      QStringLiteral("First Name:-"), kLightYellow, captionFont);
+                                      tr("First Name:-"), kLightYellow, captionFont);
     QLabel *middleCaption = placeLabel(nameFrame, "Label1", inNameFrame(2055, 120, 1245, 195),
-                                       QStringLiteral("Middle Name:-"), kLightYellow, captionFont);
+                                       tr("Middle Name:-"), kLightYellow, captionFont);
     QLabel *lastCaption = placeLabel(nameFrame, "Label3", inNameFrame(3990, 120, 1050, 195),
-                                     QStringLiteral("Last Name:-"), kLightYellow, captionFont);
+                                     tr("Last Name:-"), kLightYellow, captionFont);
     m_firstNameEdit = placeNameBox(nameFrame, "txtFName", inNameFrame(120, 360, 1815, 285));
     m_middleNameEdit = placeNameBox(nameFrame, "txtMName", inNameFrame(2040, 360, 1815, 285));
     m_lastNameEdit = placeNameBox(nameFrame, "txtlName", inNameFrame(3990, 360, 1815, 285));
@@ -160,7 +169,7 @@ void MainWindow::placeControls()
     lastCaption->setBuddy(m_lastNameEdit);
 
     QLabel *dateCaption = placeLabel(nameFrame, "Label4", inNameFrame(120, 870, 1335, 195),
-                                     QStringLiteral("Date Of Birth:- "), kLightYellow, captionFont);
+                                     tr("Date Of Birth:- "), kLightYellow, captionFont);
     m_dayList = placeList(nameFrame, "cmbDate", inNameFrame(1560, 840, 735, 315));
     m_monthList = placeList(nameFrame, "cmbMonth", inNameFrame(2400, 840, 1335, 315));
     m_yearList = placeList(nameFrame, "cmbYear", inNameFrame(3840, 840, 855, 315));
@@ -168,21 +177,21 @@ void MainWindow::placeControls()
     // On Linux a screen reader names a list after its label, not its accessible name; the
     // month and the year have no caption on screen, so they get labels that are never shown.
     for (auto [list, caption] :
-         {std::pair{m_monthList, "Month Of Birth"}, {m_yearList, "Year Of Birth"}}) {
-        auto *label = new QLabel(QString::fromLatin1(caption), nameFrame);
+         {std::pair{m_monthList, tr("Month Of Birth")}, {m_yearList, tr("Year Of Birth")}}) {
+        auto *label = new QLabel(caption, nameFrame);
         label->setBuddy(list);
         label->hide();
     }
-    m_dayList->setAccessibleName(QStringLiteral("Day of birth"));
-    m_monthList->setAccessibleName(QStringLiteral("Month of birth"));
-    m_yearList->setAccessibleName(QStringLiteral("Year of birth"));
-    m_firstNameEdit->setAccessibleName(QStringLiteral("First Name"));
-    m_middleNameEdit->setAccessibleName(QStringLiteral("Middle Name"));
-    m_lastNameEdit->setAccessibleName(QStringLiteral("Last Name"));
+    m_dayList->setAccessibleName(tr("Day of birth"));
+    m_monthList->setAccessibleName(tr("Month of birth"));
+    m_yearList->setAccessibleName(tr("Year of birth"));
+    m_firstNameEdit->setAccessibleName(tr("First Name"));
+    m_middleNameEdit->setAccessibleName(tr("Middle Name"));
+    m_lastNameEdit->setAccessibleName(tr("Last Name"));
 
-    m_signButton = placeButton(detailsFrame, "Command1", twipsRect(1178, 1560, 3855, 375),
-                               QStringLiteral("Get My Celtic &Animal Birth Sign"),
-                               verdanaFont(8.25, Weight::Bold));
+    m_signButton =
+        placeButton(detailsFrame, "Command1", twipsRect(1178, 1560, 3855, 375),
+                    tr("Get My Celtic &Animal Birth Sign"), verdanaFont(8.25, Weight::Bold));
     connect(m_signButton, &QPushButton::clicked, this, &MainWindow::requestSign);
 
     auto *promoFrame = place<QFrame>(client, "Frame5", twipsRect(20, 3480, 6180, 855));
@@ -194,9 +203,9 @@ void MainWindow::placeControls()
                              .background = kPurple,
                              .alignment = Qt::AlignCenter};
     const QRect promoPlace = twipsRect(113, 165, 5985, 615);
-    m_coBrandLink = placePageLink(promoFrame, "lblCobrand", promoPlace, kCoBrandCaption, promoLook,
+    m_coBrandLink = placePageLink(promoFrame, "lblCobrand", promoPlace, coBrandCaption(), promoLook,
                                   PublisherPage::CoBrand);
-    m_fullBrandLink = placePageLink(promoFrame, "lblFullBrand", promoPlace, kFullBrandCaption,
+    m_fullBrandLink = placePageLink(promoFrame, "lblFullBrand", promoPlace, fullBrandCaption(),
                                     promoLook, PublisherPage::FullyBranded);
 
     for (QLineEdit *box : {m_firstNameEdit, m_middleNameEdit, m_lastNameEdit})
@@ -216,7 +225,8 @@ void MainWindow::fillDateLists()
 {
     for (int day = 1; day <= 31; ++day)
         m_dayList->addItem(QString::number(day));
-    m_monthList->addItems(kMonthNames);
+    for (const char *month : kMonthNames)
+        m_monthList->addItem(tr(month));
     for (int year = kFirstYear; year <= kLastYear; ++year)
         m_yearList->addItem(QString::number(year));
     m_dayList->setCurrentIndex(0);
@@ -242,7 +252,7 @@ void MainWindow::requestSign()
     const ValidationOutcome outcome = validateBirthDetails(details);
     if (outcome != ValidationOutcome::Valid) {
         const ValidationMessage message = messageFor(outcome);
-        showMessage(this, toQString(message.text),
+        showMessage(this, translated(kMessagesContext, message.text),
                     message.icon == MessageIcon::Information ? QMessageBox::Information
                                                              : QMessageBox::NoIcon);
         if (message.focus == FocusAfterMessage::FirstName)
@@ -308,7 +318,8 @@ bool MainWindow::filterKeyPress(QLineEdit *box, QKeyEvent *event)
             letIn += filtered;
     }
     if (complain)
-        showMessage(this, toQString(kOnlyAlphabetMessage), QMessageBox::Information);
+        showMessage(this, translated(kMessagesContext, kOnlyAlphabetMessage),
+                    QMessageBox::Information);
     if (!changed)
         return false; // the box takes the key as typed: capitals, blank, backspace, Enter
 
