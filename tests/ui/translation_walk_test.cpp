@@ -14,6 +14,8 @@
 #include "tarnholt_version.h"
 #include "ui/exit_screen.h"
 #include "ui/message_box.h"
+#include "ui/report_window.h"
+#include "ui/result_window.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -168,12 +170,17 @@ std::vector<Shown> textsOf(QWidget *window)
     return texts;
 }
 
-// Runs open, which shows a modal window; collects that window's texts, and its standard buttons'
-// texts apart, then closes it.
+// What a save dialog is answered with, each time it comes up: a file name, or empty for Cancel.
+using FileDialogAnswers = QStringList;
+
+// Runs open, which shows modal windows; collects each window's texts (and a message box's standard
+// buttons' texts apart into buttons), then closes it. Qt's file dialog is not collected: it is
+// answered with the next of fileAnswers.
 void collectModal(const std::function<void()> &open, std::vector<Shown> &texts,
-                  QStringList *buttons = nullptr)
+                  QStringList *buttons = nullptr, FileDialogAnswers fileAnswers = {})
 {
     QWidget *seen = nullptr;
+    int collected = 0;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -181,6 +188,23 @@ void collectModal(const std::function<void()> &open, std::vector<Shown> &texts,
         if (!modal || modal == seen)
             return;
         seen = modal;
+        if (auto *fileDialog = qobject_cast<QFileDialog *>(modal)) {
+            const QString answer = fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+            // Answered from outside this timer, so that a message the answer brings up is
+            // seen by it.
+            QTimer::singleShot(0, fileDialog, [fileDialog, answer] {
+                auto *buttonBox = namedChild<QDialogButtonBox>(fileDialog, "buttonBox");
+                if (answer.isEmpty()) {
+                    buttonBox->button(QDialogButtonBox::Cancel)->click();
+                    return;
+                }
+                auto *name = namedChild<QLineEdit>(fileDialog, "fileNameEdit");
+                name->setText(answer);
+                buttonBox->button(QDialogButtonBox::Save)->click();
+            });
+            return;
+        }
+        ++collected;
         const std::vector<Shown> found = textsOf(modal);
         texts.insert(texts.end(), found.begin(), found.end());
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
@@ -194,7 +218,7 @@ void collectModal(const std::function<void()> &open, std::vector<Shown> &texts,
     });
     poll.start();
     open();
-    QVERIFY2(seen, "no modal window came up");
+    QVERIFY2(collected > 0, "no modal window came up");
 }
 
 // The names typed and the date picked on the main window; pressing the button asks for the sign.
@@ -276,6 +300,18 @@ std::vector<Shown> walkProgram(QStringList &questionButtons)
         [&] { QTest::mouseClick(namedChild<QPushButton>(result, "cmdPrint"), Qt::LeftButton); },
         texts);
     collectModal([&] { namedChild<QAction>(result, "mnuAbout")->trigger(); }, texts);
+
+    // The report window's save: a name in a folder that does not exist (refused while the
+    // dialog is open; then Cancel), and a file that cannot be written.
+    {
+        ReportWindow report(qobject_cast<ResultWindow *>(result));
+        report.show();
+        auto *save = namedChild<QPushButton>(&report, "cmdSave");
+        collectModal([&] { QTest::mouseClick(save, Qt::LeftButton); }, texts, nullptr,
+                     {QStringLiteral("/no-such-folder/report.rtf"), QString()});
+        collectModal([&] { QTest::mouseClick(save, Qt::LeftButton); }, texts, nullptr,
+                     {QStringLiteral("/proc/report.rtf")});
+    }
     result->hide();
 
     // The exit screen with each support message, and the messages of its form.
