@@ -175,9 +175,10 @@ using FileDialogAnswers = QStringList;
 
 // Runs open, which shows modal windows; collects each window's texts (and a message box's standard
 // buttons' texts apart into buttons), then closes it. Qt's file dialog is not collected: it is
-// answered with the next of fileAnswers.
+// answered with the next of fileAnswers. A modal window that was open before, under, is left alone.
 void collectModal(const std::function<void()> &open, std::vector<Shown> &texts,
-                  QStringList *buttons = nullptr, FileDialogAnswers fileAnswers = {})
+                  QStringList *buttons = nullptr, FileDialogAnswers fileAnswers = {},
+                  const QWidget *under = nullptr)
 {
     QWidget *seen = nullptr;
     int collected = 0;
@@ -185,7 +186,7 @@ void collectModal(const std::function<void()> &open, std::vector<Shown> &texts,
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == seen)
+        if (!modal || modal == seen || modal == under)
             return;
         seen = modal;
         if (auto *fileDialog = qobject_cast<QFileDialog *>(modal)) {
@@ -308,9 +309,9 @@ std::vector<Shown> walkProgram(QStringList &questionButtons)
         report.show();
         auto *save = namedChild<QPushButton>(&report, "cmdSave");
         collectModal([&] { QTest::mouseClick(save, Qt::LeftButton); }, texts, nullptr,
-                     {QStringLiteral("/no-such-folder/report.rtf"), QString()});
+                     {QStringLiteral("/no-such-folder/report.rtf"), QString()}, &report);
         collectModal([&] { QTest::mouseClick(save, Qt::LeftButton); }, texts, nullptr,
-                     {QStringLiteral("/proc/report.rtf")});
+                     {QStringLiteral("/proc/report.rtf")}, &report);
     }
     result->hide();
 
