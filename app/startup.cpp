@@ -41,7 +41,7 @@ void remindOfUpdate()
     store.setFallbacksEnabled(false);
     remindOfUpdate(
         store, QDate::currentDate(),
-        [] { return askYesNo(nullptr, kUpdateQuestion, QMessageBox::Information); },
+        [] { return askYesNo(nullptr, updateQuestion(), QMessageBox::Information); },
         [] { openPublisherPage(PublisherPage::DownloadWebPage); });
 }
 
@@ -50,8 +50,9 @@ bool startUp(SingleInstance &instance)
     if (!instance.tryAcquire()) {
         // The first copy may be showing its always-on-top exit screen; the message must not
         // open unseen beneath it.
-        showMessageAboveAll(QStringLiteral("Application is already running"),
-                            QMessageBox::Information);
+        showMessageAboveAll(
+            QCoreApplication::translate("StartUp", "Application is already running"),
+            QMessageBox::Information);
         closeAllAndExit();
         return false;
     }

@@ -9,4 +9,5 @@
 #include "engine/key_filter.h"
 #include "engine/record_text.h"
 #include "engine/sign_id.h"
+#include "engine/translatable.h"
 #include "engine/validation.h"

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/translatable.h"
+
 #include <string_view>
 
 namespace tarnholt {
 
-inline constexpr std::string_view kOnlyAlphabetMessage = "Please Enter Only Alphabet";
+inline constexpr std::string_view kOnlyAlphabetMessage =
+    TARNHOLT_TRANSLATE_NOOP("Messages", "Please Enter Only Alphabet");
 
 struct KeyFilterResult {
     int code = 0;          // the character to let into the box; 0 when the key is swallowed

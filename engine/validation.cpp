@@ -1,5 +1,7 @@
 #include "engine/validation.h"
 
+#include "engine/translatable.h"
+
 namespace tarnholt {
 
 ValidationMessage messageFor(ValidationOutcome outcome)
@@ -8,15 +10,17 @@ ValidationMessage messageFor(ValidationOutcome outcome)
     case ValidationOutcome::Valid:
         break;
     case ValidationOutcome::FirstNameMissing:
-        return {"Please Enter First Name !", MessageIcon::None, FocusAfterMessage::FirstName};
+        return {TARNHOLT_TRANSLATE_NOOP("Messages", "Please Enter First Name !"), MessageIcon::None,
+                FocusAfterMessage::FirstName};
     case ValidationOutcome::LastNameMissing:
-        return {"Please Enter Your Last Name !", MessageIcon::None, FocusAfterMessage::LastName};
+        return {TARNHOLT_TRANSLATE_NOOP("Messages", "Please Enter Your Last Name !"),
+                MessageIcon::None, FocusAfterMessage::LastName};
     case ValidationOutcome::FebruaryDayInvalid:
-        return {"Please Enter Correct Date Or Month!", MessageIcon::Information,
-                FocusAfterMessage::Unchanged};
+        return {TARNHOLT_TRANSLATE_NOOP("Messages", "Please Enter Correct Date Or Month!"),
+                MessageIcon::Information, FocusAfterMessage::Unchanged};
     case ValidationOutcome::Day31Invalid:
-        return {"Please Enter Correct Date Or Month !", MessageIcon::Information,
-                FocusAfterMessage::Unchanged};
+        return {TARNHOLT_TRANSLATE_NOOP("Messages", "Please Enter Correct Date Or Month !"),
+                MessageIcon::Information, FocusAfterMessage::Unchanged};
     }
     return {"", MessageIcon::None, FocusAfterMessage::Unchanged};
 }

@@ -55,7 +55,8 @@ constexpr ValidationOutcome validateBirthDetails(const BirthDetails &details)
     return ValidationOutcome::Valid;
 }
 
-// The message for every outcome but Valid (whose message is empty).
+// The message for every outcome but Valid (whose message is empty); its text is translated
+// under kMessagesContext where it is shown.
 ValidationMessage messageFor(ValidationOutcome outcome);
 
 } // namespace tarnholt

@@ -3,6 +3,8 @@
 #include "site/site.h"
 #include "site/text.h"
 
+#include <QCoreApplication>
+
 namespace tarnholt {
 
 namespace {
@@ -24,6 +26,41 @@ bool isMissing(const QString &text, const QString &placeholder)
 
 } // namespace
 
+QString yourNamePlaceholder()
+{
+    return QCoreApplication::translate("Referral", "Your Name");
+}
+
+QString yourEmailPlaceholder()
+{
+    return QCoreApplication::translate("Referral", "Your Email Address");
+}
+
+QString friendNamePlaceholder()
+{
+    return QCoreApplication::translate("Referral", "Friend's Name");
+}
+
+QString friendEmailPlaceholder()
+{
+    return QCoreApplication::translate("Referral", "Friend's Email Address");
+}
+
+QString yourMessagePlaceholder()
+{
+    return QCoreApplication::translate("Referral", "Your Message");
+}
+
+QString yourMessageStartText()
+{
+    return yourMessagePlaceholder() + QStringLiteral("\r\n");
+}
+
+QString emailSpaceMessage()
+{
+    return QCoreApplication::translate("Referral", "Email Address Cannot Contain Space");
+}
+
 QString trimBlanks(const QString &text)
 {
     qsizetype first = 0;
@@ -38,19 +75,19 @@ QString trimBlanks(const QString &text)
 std::optional<QString> checkReferral(const Referral &referral)
 {
     if (referral.email == referral.friendEmail)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return QCoreApplication::translate("Referral", "Please Enter Distinct Email Addresses");
     if (!isProperEmail(referral.email) || !isProperEmail(referral.friendEmail))
-        return QStringLiteral("Please Enter Proper Email Address");
-    if (isMissing(referral.name, kYourNamePlaceholder))
-        return QStringLiteral("Please Enter Your Name");
-    if (isMissing(referral.email, kYourEmailPlaceholder))
-        return QStringLiteral("Please Enter Your Email");
-    if (isMissing(referral.message, kYourMessagePlaceholder))
-        return QStringLiteral("Please Enter Your Message");
-    if (isMissing(referral.friendName, kFriendNamePlaceholder))
-        return QStringLiteral("Please Enter Your Friend's Name");
-    if (isMissing(referral.friendEmail, kFriendEmailPlaceholder))
-        return QStringLiteral("Please Enter Your Friend's Email");
+        return QCoreApplication::translate("Referral", "Please Enter Proper Email Address");
+    if (isMissing(referral.name, yourNamePlaceholder()))
+        return QCoreApplication::translate("Referral", "Please Enter Your Name");
+    if (isMissing(referral.email, yourEmailPlaceholder()))
+        return QCoreApplication::translate("Referral", "Please Enter Your Email");
+    if (isMissing(referral.message, yourMessagePlaceholder()))
+        return QCoreApplication::translate("Referral", "Please Enter Your Message");
+    if (isMissing(referral.friendName, friendNamePlaceholder()))
+        return QCoreApplication::translate("Referral", "Please Enter Your Friend's Name");
+    if (isMissing(referral.friendEmail, friendEmailPlaceholder()))
+        return QCoreApplication::translate("Referral", "Please Enter Your Friend's Email");
     return std::nullopt;
 }
 

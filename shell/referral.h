@@ -7,16 +7,17 @@
 
 namespace tarnholt {
 
-// What each refer-a-friend box starts with and shows again when left empty.
-inline const QString kYourNamePlaceholder = QStringLiteral("Your Name");
-inline const QString kYourEmailPlaceholder = QStringLiteral("Your Email Address");
-inline const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
-inline const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
-inline const QString kYourMessagePlaceholder = QStringLiteral("Your Message");
+// What each refer-a-friend box starts with and shows again when left empty, in the user's
+// language; the checks compare the boxes with these same translated texts.
+QString yourNamePlaceholder();
+QString yourEmailPlaceholder();
+QString friendNamePlaceholder();
+QString friendEmailPlaceholder();
+QString yourMessagePlaceholder();
 // The message box lies out of the user's reach, so this is the message every referral sends.
-inline const QString kYourMessageStartText = QStringLiteral("Your Message\r\n");
+QString yourMessageStartText();
 
-inline const QString kEmailSpaceMessage = QStringLiteral("Email Address Cannot Contain Space");
+QString emailSpaceMessage();
 
 // Only blanks (code 32) go: the message's line break stays, and so does a tab.
 QString trimBlanks(const QString &text);

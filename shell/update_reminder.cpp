@@ -2,6 +2,7 @@
 
 #include "shell/settings_codec.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace tarnholt {
@@ -24,6 +25,13 @@ void writeDate(QSettings &store, QDate date)
 }
 
 } // namespace
+
+QString updateQuestion()
+{
+    return QCoreApplication::translate("UpdateReminder",
+                                       "There maybe an update to this software available\r"
+                                       "Do you want to check for an update?");
+}
 
 void remindOfUpdate(QSettings &store, QDate today, const std::function<bool()> &askUser,
                     const std::function<void()> &openDownloadPage)

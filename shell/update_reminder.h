@@ -9,10 +9,8 @@ class QSettings;
 
 namespace tarnholt {
 
-// The question of the reminder, its two lines joined by one carriage return.
-inline const QString kUpdateQuestion =
-    QStringLiteral("There maybe an update to this software available\r"
-                   "Do you want to check for an update?");
+// The question of the reminder, its two lines joined by one carriage return, translated.
+QString updateQuestion();
 
 // How far, in days either way, the last reminder may lie from today without a new one.
 inline constexpr qint64 kUpdateReminderDays = 14;

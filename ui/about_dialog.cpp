@@ -14,19 +14,6 @@
 
 namespace tarnholt {
 
-namespace {
-
-const QString kAboutText =
-    QStringLiteral("Tarnholt finds your Celtic animal sign from your date of birth. Each animal "
-                   "of the celtic zodiac is attributed with different characteristics which "
-                   "are reflected in your personality.");
-
-const QString kOfferText =
-    QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                   "online. Get this software fully branded for your website.");
-
-} // namespace
-
 AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -43,27 +30,32 @@ AboutDialog::AboutDialog(QWidget *parent)
     auto *icon = place<QLabel>(this, "picIcon", twipsRect(150, 120, 480, 480));
     // From the icon's sizes, so that it stays sharp on a scaled screen.
     icon->setPixmap(programIcon().pixmap(icon->size(), icon->devicePixelRatioF()));
-    icon->setAccessibleName(QStringLiteral("Tarnholt icon"));
+    icon->setAccessibleName(tr("Tarnholt icon"));
 
     placeLabel(this, "Label2", twipsRect(840, 240, 3600, 240), toQString(kWindowCaption), Qt::white,
                verdanaFont(9.75, Weight::Bold));
-    placeParagraph(this, "Label1", twipsRect(210, 840, 5745, 855), kAboutText, kLightYellow,
-                   verdanaFont(8.25));
+    placeParagraph(
+        this, "Label1", twipsRect(210, 840, 5745, 855),
+        tr("Tarnholt finds your Celtic animal sign from your date of birth. Each animal of the "
+           "celtic zodiac is attributed with different characteristics which are "
+           "reflected in your personality."),
+        kLightYellow, verdanaFont(8.25));
 
     const LinkLook linkLook{.font = verdanaFont(8.25, Weight::Regular, Underline::Yes),
                             .text = kCyan,
                             .wordWrap = false};
     placePageLink(this, "lblHomePage", twipsRect(1920, 1800, 4050, 195),
-                  QStringLiteral("Click here to visit ") + toQString(kSiteHost), linkLook,
+                  tr("Click here to visit %1").arg(toQString(kSiteHost)), linkLook,
                   PublisherPage::HomePage);
 
     // Narrower than first drawn, which ran past the window's right edge.
-    placeParagraph(this, "Label3", twipsRect(240, 2280, 5670, 615), kOfferText, kLightYellow,
-                   verdanaFont(8.25, Weight::Bold));
+    placeParagraph(this, "Label3", twipsRect(240, 2280, 5670, 615),
+                   tr("Home Business Opportunity. Start your own Internet business and make money "
+                      "online. Get this software fully branded for your website."),
+                   kLightYellow, verdanaFont(8.25, Weight::Bold));
 
     placePageLink(this, "lblCoBrand", twipsRect(3600, 3000, 2355, 195),
-                  QStringLiteral("Click here for more details."), linkLook,
-                  PublisherPage::FullyBranded);
+                  tr("Click here for more details."), linkLook, PublisherPage::FullyBranded);
 
     // The rule runs across the whole window, a little beyond both edges.
     auto *rule = place<QWidget>(
@@ -71,8 +63,8 @@ AboutDialog::AboutDialog(QWidget *parent)
         QRect(twipsToPixels(-60), twipsToPixels(3270), twipsToPixels(6090 + 60) + 1, 1));
     setBackground(rule, kCyan);
 
-    QPushButton *ok = placeButton(this, "cmdOK", twipsRect(4650, 3360, 1260, 345),
-                                  QStringLiteral("&OK"), verdanaFont(8.25, Weight::Bold));
+    QPushButton *ok = placeButton(this, "cmdOK", twipsRect(4650, 3360, 1260, 345), tr("&OK"),
+                                  verdanaFont(8.25, Weight::Bold));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();

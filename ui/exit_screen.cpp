@@ -104,7 +104,7 @@ void ExitScreen::placeControls(int messageNumber)
     auto *icon = place<QLabel>(this, "picNagscreen2Icon", twipsRect(360, 120, 540, 540));
     icon->setPixmap(programIcon().pixmap(icon->size(), icon->devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
-    icon->setAccessibleName(QStringLiteral("Tarnholt icon"));
+    icon->setAccessibleName(tr("Tarnholt icon"));
 
     // The family of the original look; fontconfig puts its nearest sans-serif in its place.
     QFont captionFont(QStringLiteral("MS Sans Serif"));
@@ -118,8 +118,7 @@ void ExitScreen::placeControls(int messageNumber)
                    Qt::black, verdanaFont(9.75, Weight::Bold));
 
     m_visitCheck = place<QCheckBox>(this, "Check1", twipsRect(30, 2040, 7185, 555));
-    m_visitCheck->setText(QStringLiteral("Click Here To Visit ") + toQString(kSiteHost) +
-                          QStringLiteral(" Now"));
+    m_visitCheck->setText(tr("Click Here To Visit %1 Now").arg(toQString(kSiteHost)));
     m_visitCheck->setCursor(Qt::PointingHandCursor);
     // Black on the window's white, and a white box to tick, whatever the desktop's colours.
     setTextColour(m_visitCheck, Qt::black);
@@ -131,56 +130,53 @@ void ExitScreen::placeControls(int messageNumber)
     }
     connect(m_visitCheck, &QCheckBox::toggled, this, &ExitScreen::visitHomePage);
 
-    m_exitButton = placeButton(this, "cmdClose", twipsRect(6000, 2760, 1245, 375),
-                               QStringLiteral("E&xit"), verdanaFont(8.25, Weight::Bold));
+    m_exitButton = placeButton(this, "cmdClose", twipsRect(6000, 2760, 1245, 375), tr("E&xit"),
+                               verdanaFont(8.25, Weight::Bold));
     connect(m_exitButton, &QPushButton::clicked, this, &ExitScreen::exitProgram);
 
     const QFont frameFont = verdanaFont(9.75, Weight::Bold);
-    QGroupBox *referFrame =
-        placeFrame(this, "Frame2", twipsRect(120, 3240, 7065, 1455),
-                   QStringLiteral("Refer A Friend"), kNavy, Qt::white, frameFont);
+    QGroupBox *referFrame = placeFrame(this, "Frame2", twipsRect(120, 3240, 7065, 1455),
+                                       tr("Refer A Friend"), kNavy, Qt::white, frameFont);
     m_nameEdit = placeReferralBox(referFrame, "txtName", twipsRect(85, 360, 3375, 285),
-                                  kYourNamePlaceholder);
+                                  yourNamePlaceholder());
     m_emailEdit = placeReferralBox(referFrame, "txtEmail", twipsRect(3600, 360, 3375, 285),
-                                   kYourEmailPlaceholder);
+                                   yourEmailPlaceholder());
     m_friendNameEdit = placeReferralBox(referFrame, "txtFriendName", twipsRect(85, 720, 3375, 285),
-                                        kFriendNamePlaceholder);
+                                        friendNamePlaceholder());
     m_friendEmailEdit = placeReferralBox(referFrame, "txtFriendEmail",
-                                         twipsRect(3600, 720, 3375, 285), kFriendEmailPlaceholder);
+                                         twipsRect(3600, 720, 3375, 285), friendEmailPlaceholder());
 
     // It lies below the frame's visible part: the form always sends its first text.
     m_messageEdit =
         place<QPlainTextEdit>(referFrame, "txtMessage", twipsRect(4800, 3600, 1815, 495));
     paintBoxColours(m_messageEdit);
     keepLightScrollBar(m_messageEdit);
-    m_messageEdit->setPlainText(kYourMessageStartText);
+    m_messageEdit->setPlainText(yourMessageStartText());
     m_messageEdit->setFocusPolicy(Qt::ClickFocus);
 
-    m_submitButton =
-        placeButton(referFrame, "cmdSubmit", twipsRect(1920, 1080, 3375, 285),
-                    QStringLiteral("Refer A Friend &Now"), verdanaFont(8.25, Weight::Bold));
+    m_submitButton = placeButton(referFrame, "cmdSubmit", twipsRect(1920, 1080, 3375, 285),
+                                 tr("Refer A Friend &Now"), verdanaFont(8.25, Weight::Bold));
     connect(m_submitButton, &QPushButton::clicked, this, &ExitScreen::submitReferral);
 
-    const std::pair<QWidget *, const QString &> placeholders[] = {
-        {m_nameEdit, kYourNamePlaceholder},
-        {m_emailEdit, kYourEmailPlaceholder},
-        {m_friendNameEdit, kFriendNamePlaceholder},
-        {m_friendEmailEdit, kFriendEmailPlaceholder},
-        {m_messageEdit, kYourMessagePlaceholder}};
+    const std::pair<QWidget *, QString> placeholders[] = {
+        {m_nameEdit, yourNamePlaceholder()},
+        {m_emailEdit, yourEmailPlaceholder()},
+        {m_friendNameEdit, friendNamePlaceholder()},
+        {m_friendEmailEdit, friendEmailPlaceholder()},
+        {m_messageEdit, yourMessagePlaceholder()}};
     for (const auto &[box, placeholder] : placeholders) {
         box->setProperty("placeholder", placeholder);
         box->installEventFilter(this);
     }
 
-    QGroupBox *catalogueFrame =
-        placeFrame(this, "Frame6", twipsRect(7320, 120, 3735, 4575),
-                   QStringLiteral("Download Orrelsoft"), kNavy, Qt::white, frameFont);
+    QGroupBox *catalogueFrame = placeFrame(this, "Frame6", twipsRect(7320, 120, 3735, 4575),
+                                           tr("Download Orrelsoft"), kNavy, Qt::white, frameFont);
     placeParagraph(catalogueFrame, "Label3", twipsRect(120, 360, 3495, 3855), catalogueParagraph(),
                    Qt::white, verdanaFont(9));
 
     placePageLink(
         catalogueFrame, "lblGoToHome", twipsRect(75, 4250, 3585, 210),
-        QStringLiteral("Click Here To Visit Orrelsoft"),
+        tr("Click Here To Visit Orrelsoft"),
         {.font = verdanaFont(9, Weight::Bold, Underline::Yes), .text = kYellow, .wordWrap = false},
         PublisherPage::Orrelsoft);
 
@@ -261,7 +257,7 @@ bool ExitScreen::refuseTypedBlank(QWidget *box, const QKeyEvent *event)
 {
     if (event->text() != QStringLiteral(" "))
         return false;
-    showMessage(this, kEmailSpaceMessage, QMessageBox::Critical);
+    showMessage(this, emailSpaceMessage(), QMessageBox::Critical);
     // The user was typing here: the keyboard comes back to this window, not just the box.
     activateWindow();
     box->setFocus();

@@ -13,12 +13,13 @@ static_assert(kSupportMessages[3].size() == 196);
 QString supportMessage(int number)
 {
     const bool known = number >= 0 && number < static_cast<int>(kSupportMessages.size());
-    return toQString(kSupportMessages[known ? static_cast<std::size_t>(number) : 0]);
+    return translated("ExitScreenTexts",
+                      kSupportMessages[known ? static_cast<std::size_t>(number) : 0]);
 }
 
 QString catalogueParagraph()
 {
-    return toQString(kCatalogueParagraph);
+    return translated("ExitScreenTexts", kCatalogueParagraph);
 }
 
 } // namespace tarnholt

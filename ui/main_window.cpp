@@ -34,11 +34,21 @@ namespace {
 
 constexpr int kYearRowsShown = 20;
 
-const QStringList kMonthNames = {
-    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-    QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-    QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-    QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+// clang-format off
+constexpr const char *kMonthNames[] = {
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "January"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "February"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "March"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "April"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "May"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "June"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "July"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "August"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "September"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "October"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "November"),
+    QT_TRANSLATE_NOOP("tarnholt::MainWindow", "December")};
+// clang-format on
 
 void paintEntryColours(QWidget *box)
 {
@@ -160,26 +170,25 @@ void MainWindow::placeControls()
     setBackground(client, kPurple);
     setCentralWidget(client);
 
-    placePageLink(client, "Label61", twipsRect(20, 0, 6180, 585), kBannerCaption,
+    placePageLink(client, "Label61", twipsRect(20, 0, 6180, 585), bannerCaption(),
                   {.font = verdanaFont(8.25, Weight::Bold, Underline::Yes),
                    .text = Qt::black,
                    .background = kLightCyan,
                    .alignment = Qt::AlignCenter},
                   PublisherPage::HomePage);
 
-    placeParagraph(
-        client, "Label5", twipsRect(120, 720, 6015, 615),
-        QStringLiteral("Know your Celtic Animal Birth Sign Personality now.  Tarnholt gives you "
-                       "the result based on your date if birth. Get started now!"),
-        kGreen, verdanaFont(8.25, Weight::Bold));
+    placeParagraph(client, "Label5", twipsRect(120, 720, 6015, 615),
+                   tr("Know your Celtic Animal Birth Sign Personality now.  Tarnholt gives you "
+                      "the result based on your date if birth. Get started now!"),
+                   kGreen, verdanaFont(8.25, Weight::Bold));
 
     const QFont frameFont = verdanaFont(8.25, Weight::Bold);
-    QGroupBox *detailsFrame = placeFrame(client, "Frame1", twipsRect(20, 1440, 6180, 2055),
-                                         QStringLiteral("Please Fill In The Below Details:"),
-                                         kPurple, Qt::white, frameFont);
+    QGroupBox *detailsFrame =
+        placeFrame(client, "Frame1", twipsRect(20, 1440, 6180, 2055),
+                   tr("Please Fill In The Below Details:"), kPurple, Qt::white, frameFont);
     QGroupBox *nameFrame =
         placeFrame(detailsFrame, "Frame4", twipsRect(120, 240, 5895, 1400),
-                   QStringLiteral("Your Name && Date Of Birth"), kPurple, Qt::white, frameFont);
+                   tr("Your Name && Date Of Birth"), kPurple, Qt::white, frameFont);
     // Everything in the name frame is in the regular font, and takes it from one transparent
     // holder as it is made: a date list whose font is changed afterwards builds its pop-up
     // list there and then, and a name box lays out its text again.
@@ -195,11 +204,11 @@ void MainWindow::placeControls()
     };
     const QFont captionFont = verdanaFont(8.25);
     QLabel *firstCaption = placeLabel(nameEntries, "Label2", inNameFrame(120, 120, 1065, 195),
-                                      QStringLiteral("First Name:-"), kLightYellow, captionFont);
+                                      tr("First Name:-"), kLightYellow, captionFont);
     QLabel *middleCaption = placeLabel(nameEntries, "Label1", inNameFrame(2055, 120, 1245, 195),
-                                       QStringLiteral("Middle Name:-"), kLightYellow, captionFont);
+                                       tr("Middle Name:-"), kLightYellow, captionFont);
     QLabel *lastCaption = placeLabel(nameEntries, "Label3", inNameFrame(3990, 120, 1050, 195),
-                                     QStringLiteral("Last Name:-"), kLightYellow, captionFont);
+                                     tr("Last Name:-"), kLightYellow, captionFont);
     m_firstNameEdit = placeNameBox(nameEntries, "txtFName", inNameFrame(120, 360, 1815, 285));
     m_middleNameEdit = placeNameBox(nameEntries, "txtMName", inNameFrame(2040, 360, 1815, 285));
     m_lastNameEdit = placeNameBox(nameEntries, "txtlName", inNameFrame(3990, 360, 1815, 285));
@@ -208,7 +217,7 @@ void MainWindow::placeControls()
     lastCaption->setBuddy(m_lastNameEdit);
 
     QLabel *dateCaption = placeLabel(nameEntries, "Label4", inNameFrame(120, 870, 1335, 195),
-                                     QStringLiteral("Date Of Birth:- "), kLightYellow, captionFont);
+                                     tr("Date Of Birth:- "), kLightYellow, captionFont);
     m_dayList = placeList(nameEntries, "cmbDate", inNameFrame(1560, 840, 735, 315));
     m_monthList = placeList(nameEntries, "cmbMonth", inNameFrame(2400, 840, 1335, 315));
     m_yearList = placeList(nameEntries, "cmbYear", inNameFrame(3840, 840, 855, 315));
@@ -216,21 +225,21 @@ void MainWindow::placeControls()
     // On Linux a screen reader names a list after its label, not its accessible name; the
     // month and the year have no caption on screen, so they get labels that are never shown.
     for (auto [list, caption] :
-         {std::pair{m_monthList, "Month Of Birth"}, {m_yearList, "Year Of Birth"}}) {
-        auto *label = new QLabel(QString::fromLatin1(caption), nameEntries);
+         {std::pair{m_monthList, tr("Month Of Birth")}, {m_yearList, tr("Year Of Birth")}}) {
+        auto *label = new QLabel(caption, nameEntries);
         label->setBuddy(list);
         label->hide();
     }
-    m_dayList->setAccessibleName(QStringLiteral("Day of birth"));
-    m_monthList->setAccessibleName(QStringLiteral("Month of birth"));
-    m_yearList->setAccessibleName(QStringLiteral("Year of birth"));
-    m_firstNameEdit->setAccessibleName(QStringLiteral("First Name"));
-    m_middleNameEdit->setAccessibleName(QStringLiteral("Middle Name"));
-    m_lastNameEdit->setAccessibleName(QStringLiteral("Last Name"));
+    m_dayList->setAccessibleName(tr("Day of birth"));
+    m_monthList->setAccessibleName(tr("Month of birth"));
+    m_yearList->setAccessibleName(tr("Year of birth"));
+    m_firstNameEdit->setAccessibleName(tr("First Name"));
+    m_middleNameEdit->setAccessibleName(tr("Middle Name"));
+    m_lastNameEdit->setAccessibleName(tr("Last Name"));
 
-    m_signButton = placeButton(detailsFrame, "Command1", twipsRect(1178, 1560, 3855, 375),
-                               QStringLiteral("Get My Celtic &Animal Birth Sign"),
-                               verdanaFont(8.25, Weight::Bold));
+    m_signButton =
+        placeButton(detailsFrame, "Command1", twipsRect(1178, 1560, 3855, 375),
+                    tr("Get My Celtic &Animal Birth Sign"), verdanaFont(8.25, Weight::Bold));
     connect(m_signButton, &QPushButton::clicked, this, &MainWindow::requestSign);
 
     auto *promoFrame = place<QFrame>(client, "Frame5", twipsRect(20, 3480, 6180, 855));
@@ -242,9 +251,9 @@ void MainWindow::placeControls()
                              .background = kPurple,
                              .alignment = Qt::AlignCenter};
     const QRect promoPlace = twipsRect(113, 165, 5985, 615);
-    m_coBrandLink = placePageLink(promoFrame, "lblCobrand", promoPlace, kCoBrandCaption, promoLook,
+    m_coBrandLink = placePageLink(promoFrame, "lblCobrand", promoPlace, coBrandCaption(), promoLook,
                                   PublisherPage::CoBrand);
-    m_fullBrandLink = placePageLink(promoFrame, "lblFullBrand", promoPlace, kFullBrandCaption,
+    m_fullBrandLink = placePageLink(promoFrame, "lblFullBrand", promoPlace, fullBrandCaption(),
                                     promoLook, PublisherPage::FullyBranded);
 
     for (QLineEdit *box : {m_firstNameEdit, m_middleNameEdit, m_lastNameEdit})
@@ -271,7 +280,10 @@ void MainWindow::fillDateLists()
         return texts;
     };
     m_dayList->addItems(numbers(1, 31));
-    m_monthList->addItems(kMonthNames);
+    QStringList months;
+    for (const char *month : kMonthNames)
+        months.append(tr(month));
+    m_monthList->addItems(months);
     m_yearList->addItems(numbers(kFirstYear, kLastYear));
     // Days and months open whole; of the two hundred years, a part around the chosen one.
     m_dayList->setMaxVisibleItems(m_dayList->count());
@@ -300,7 +312,7 @@ void MainWindow::requestSign()
     const ValidationOutcome outcome = validateBirthDetails(details);
     if (outcome != ValidationOutcome::Valid) {
         const ValidationMessage message = messageFor(outcome);
-        showMessage(this, toQString(message.text),
+        showMessage(this, translated(kMessagesContext, message.text),
                     message.icon == MessageIcon::Information ? QMessageBox::Information
                                                              : QMessageBox::NoIcon);
         if (message.focus == FocusAfterMessage::FirstName)
@@ -388,7 +400,8 @@ bool MainWindow::filterInputMethod(QLineEdit *box, QInputMethodEvent *event)
 void MainWindow::complainOfSwallowed(int characters)
 {
     for (int i = 0; i < characters; ++i)
-        showMessage(this, toQString(kOnlyAlphabetMessage), QMessageBox::Information);
+        showMessage(this, translated(kMessagesContext, kOnlyAlphabetMessage),
+                    QMessageBox::Information);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 #include "ui/about_dialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,29 +41,38 @@ void buildMenuBar(QMainWindow *window, MenuBarKind kind, const std::function<voi
     bar->setObjectName(QStringLiteral("menuBar"));
     const bool main = kind == MenuBarKind::Main;
 
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    QMenu *file = bar->addMenu(QCoreApplication::translate("MenuBar", "&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction *first =
-        main ? addNamedAction(file, "mnuAstro", QStringLiteral("Get My Celtic &Animal Birth Sign"))
-             : addNamedAction(file, "mnuBack", QStringLiteral("Back"));
+        main ? addNamedAction(
+                   file, "mnuAstro",
+                   QCoreApplication::translate("MenuBar", "Get My Celtic &Animal Birth Sign"))
+             : addNamedAction(file, "mnuBack", QCoreApplication::translate("MenuBar", "Back"));
     QObject::connect(first, &QAction::triggered, window, [fileAction] { fileAction(); });
-    QAction *exit = addNamedAction(file, "mnuExit", QStringLiteral("E&xit"));
+    QAction *exit =
+        addNamedAction(file, "mnuExit", QCoreApplication::translate("MenuBar", "E&xit"));
     QObject::connect(exit, &QAction::triggered, window, &QWidget::close);
 
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *help = bar->addMenu(QCoreApplication::translate("MenuBar", "&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addPageAction(help, "mnuOnline", QStringLiteral("&Online Help"), PublisherPage::HelpWebPage);
-    addPageAction(help, "mnuVisit", QStringLiteral("&Visit Us Online"), PublisherPage::HomePage);
+    addPageAction(help, "mnuOnline", QCoreApplication::translate("MenuBar", "&Online Help"),
+                  PublisherPage::HelpWebPage);
+    addPageAction(help, "mnuVisit", QCoreApplication::translate("MenuBar", "&Visit Us Online"),
+                  PublisherPage::HomePage);
     addNamedSeparator(help, main ? "mnuHelp1" : "mnuSep1");
-    addPageAction(help, "mnuUpdate", QStringLiteral("Check for Software &Update"),
+    addPageAction(help, "mnuUpdate",
+                  QCoreApplication::translate("MenuBar", "Check for Software &Update"),
                   PublisherPage::DownloadWebPage);
     addNamedSeparator(help, main ? "mnuHelp2" : "mnuSep2");
-    QAction *about = addNamedAction(help, "mnuAbout", QStringLiteral("&About Software"));
+    QAction *about =
+        addNamedAction(help, "mnuAbout", QCoreApplication::translate("MenuBar", "&About Software"));
     QObject::connect(about, &QAction::triggered, window, [window] { showAbout(window); });
 
-    addPageAction(bar, "mnuDonate", QStringLiteral("&Donate"), PublisherPage::Donate);
+    addPageAction(bar, "mnuDonate", QCoreApplication::translate("MenuBar", "&Donate"),
+                  PublisherPage::Donate);
     // Present but never available to the user.
-    QAction *makeMoney = addPageAction(bar, "mnumakemoney", QStringLiteral("Make Money &Online"),
+    QAction *makeMoney = addPageAction(bar, "mnumakemoney",
+                                       QCoreApplication::translate("MenuBar", "Make Money &Online"),
                                        PublisherPage::FullyBranded);
     makeMoney->setEnabled(false);
 }

@@ -42,10 +42,10 @@ ReportWindow::ReportWindow(ResultWindow *resultWindow)
     : QDialog(resultWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_reportView(place<QTextEdit>(this, "RTB", twipsRect(30, 390, 7665, 6135))),
-      m_saveButton(placeButton(this, "cmdSave", twipsRect(5400, 6570, 1125, 345),
-                               QStringLiteral("&Save"), sansSerifFont(8.25))),
-      m_printButton(placeButton(this, "cmdPrint", twipsRect(6555, 6570, 1125, 345),
-                                QStringLiteral("&Print"), verdanaFont(8.25, Weight::Bold)))
+      m_saveButton(placeButton(this, "cmdSave", twipsRect(5400, 6570, 1125, 345), tr("&Save"),
+                               sansSerifFont(8.25))),
+      m_printButton(placeButton(this, "cmdPrint", twipsRect(6555, 6570, 1125, 345), tr("&Print"),
+                                verdanaFont(8.25, Weight::Bold)))
 {
     setObjectName(QStringLiteral("frmSave"));
     setWindowTitle(toQString(kWindowCaption));
@@ -61,16 +61,15 @@ ReportWindow::ReportWindow(ResultWindow *resultWindow)
                              .alignment = Qt::AlignHCenter | Qt::AlignTop,
                              .wordWrap = false};
     placePageLink(this, "Label14", twipsRect(1747, 0, 4230, 195),
-                  QStringLiteral("Visit the most popular online astrology forum!"), visitLook,
+                  tr("Visit the most popular online astrology forum!"), visitLook,
                   PublisherPage::HomePage);
     placePageLink(this, "Label1", twipsRect(1867, 180, 3990, 195),
-                  QStringLiteral("Click Here To Visit ") + toQString(kSiteHost) +
-                      QStringLiteral(" Now"),
-                  visitLook, PublisherPage::HomePage);
+                  tr("Click Here To Visit %1 Now").arg(toQString(kSiteHost)), visitLook,
+                  PublisherPage::HomePage);
     placePageLink(this, "Label2", twipsRect(30, 6960, 7665, 615),
-                  QStringLiteral("Home Business Opportunity. Start your own Internet business and "
-                                 "make money online. Get this software fully branded for your "
-                                 "website. Click here for more details."),
+                  tr("Home Business Opportunity. Start your own Internet business and make money "
+                     "online. Get this software fully branded for your website. Click here for "
+                     "more details."),
                   {.font = verdanaFont(8.25, Weight::Bold, Underline::Yes),
                    .text = kPaleCyan,
                    .alignment = Qt::AlignHCenter | Qt::AlignTop},
@@ -78,7 +77,7 @@ ReportWindow::ReportWindow(ResultWindow *resultWindow)
 
     // Read-only, so that what is saved and printed is what was composed.
     m_reportView->setReadOnly(true);
-    m_reportView->setAccessibleName(QStringLiteral("Report"));
+    m_reportView->setAccessibleName(tr("Report"));
     m_reportView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_reportView->setFocusPolicy(Qt::StrongFocus);
     // Every report is longer than the box: a scroll bar that is there from the start spares

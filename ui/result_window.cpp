@@ -1,7 +1,6 @@
 #include "ui/result_window.h"
 
 #include "assets/sign_pictures.h"
-#include "engine/catalogue.h"
 #include "site/page_opener.h"
 #include "site/text.h"
 #include "tarnholt_version.h"
@@ -12,6 +11,7 @@
 #include "ui/look.h"
 #include "ui/menu_bar.h"
 #include "ui/report_window.h"
+#include "ui/shown_record.h"
 #include "ui/twips.h"
 #include "ui/window_closing.h"
 
@@ -96,16 +96,16 @@ void ResultWindow::placeControls()
     setBackground(client, kPurple);
     setCentralWidget(client);
 
-    placePageLink(client, "Label61", twipsRect(-80, 0, 8535, 465), kBannerCaption,
+    placePageLink(client, "Label61", twipsRect(-80, 0, 8535, 465), bannerCaption(),
                   {.font = verdanaFont(9, Weight::Bold, Underline::Yes),
                    .text = kCyan,
                    .background = kPurple,
                    .alignment = Qt::AlignCenter},
                   PublisherPage::HomePage);
 
-    QGroupBox *resultFrame = placeFrame(client, "Frame1", twipsRect(0, 480, 8355, 6495),
-                                        QStringLiteral("Tarnholt Result"), kPurple, kGreen,
-                                        verdanaFont(9, Weight::Bold));
+    QGroupBox *resultFrame =
+        placeFrame(client, "Frame1", twipsRect(0, 480, 8355, 6495), tr("Tarnholt Result"), kPurple,
+                   kGreen, verdanaFont(9, Weight::Bold));
     QGroupBox *recordFrame = placeFrame(resultFrame, "Frame2", twipsRect(60, 240, 6195, 2295),
                                         QString(), kPurple, kLightYellow, valueFont());
     QGroupBox *keywordsFrame = placeFrame(resultFrame, "Frame3", twipsRect(60, 2520, 8175, 1695),
@@ -123,41 +123,44 @@ void ResultWindow::placeControls()
     m_signNameLabel->setAlignment(Qt::AlignCenter);
 
     // Each heading of the record with the value beside it, in the order they are placed.
+    // Each heading of the record with the value beside it, in the order they are placed; the
+    // headings' texts come from headedFields, in the same order.
+    const std::array<ShownField, kShownFieldCount> headings = headedFields(ReportFields{});
     const struct {
         QGroupBox *frame;
         const char *headingName;
         QRect headingPlace;
-        const char *heading;
         const char *valueName;
         QRect valuePlace;
         bool wraps;
         QLabel **value;
     } recordRows[] = {
         // clang-format off
-        {recordFrame, "Label1", twipsRect(240, 240, 2280, 195), "Celtic Birth Animal Sign",
+        {recordFrame, "Label1", twipsRect(240, 240, 2280, 195),
          "lblCelticBirthAnimalSign", twipsRect(2760, 240, 2340, 195), false, &m_signValue},
-        {recordFrame, "Label2", twipsRect(240, 600, 1215, 195), "Gaelic Name",
+        {recordFrame, "Label2", twipsRect(240, 600, 1215, 195),
          "lblGaelicName", twipsRect(2760, 600, 1395, 195), false, &m_gaelicNameValue},
-        {recordFrame, "Label3", twipsRect(240, 960, 1065, 195), "Birth stone",
+        {recordFrame, "Label3", twipsRect(240, 960, 1065, 195),
          "lblBirthstone", twipsRect(2760, 960, 1245, 195), false, &m_birthstoneValue},
-        {recordFrame, "Label4", twipsRect(240, 1320, 1695, 195), "The Ruling Planet",
+        {recordFrame, "Label4", twipsRect(240, 1320, 1695, 195),
          "lblRulingPlanet", twipsRect(2760, 1320, 1455, 195), false, &m_rulingPlanetValue},
-        {recordFrame, "Label7", twipsRect(240, 1680, 1650, 195), "Magickal Abilties",
+        {recordFrame, "Label7", twipsRect(240, 1680, 1650, 195),
          "lblMagickalAbilties", twipsRect(2760, 1680, 1830, 195), false, &m_magickalAbilityValue},
-        {keywordsFrame, "Label5", twipsRect(120, 240, 945, 195), "Keywords",
+        {keywordsFrame, "Label5", twipsRect(120, 240, 945, 195),
          "lblKeywords", twipsRect(2760, 240, 5265, 435), true, &m_keywordsValue},
-        {keywordsFrame, "Label6", twipsRect(120, 720, 1290, 195), "Compatibility",
+        {keywordsFrame, "Label6", twipsRect(120, 720, 1290, 195),
          "lblCompatibility", twipsRect(2760, 720, 5250, 795), true, &m_compatibilityValue},
         // clang-format on
     };
-    for (const auto &row : recordRows) {
-        placeHeading(row.frame, row.headingName, row.headingPlace,
-                     QString::fromLatin1(row.heading));
+    static_assert(std::size(recordRows) == kShownFieldCount - 1, "all but the characteristics");
+    for (std::size_t i = 0; i < std::size(recordRows); ++i) {
+        const auto &row = recordRows[i];
+        placeHeading(row.frame, row.headingName, row.headingPlace, headings[i].heading);
         *row.value = placeValue(row.frame, row.valueName, row.valuePlace, row.wraps);
     }
 
     placeHeading(resultFrame, "Label13", twipsRect(120, 4200, 1680, 195),
-                 QStringLiteral("Characteristics :-"));
+                 headings[kShownFieldCount - 1].heading);
 
     m_characteristicsView =
         place<QPlainTextEdit>(resultFrame, "txtCharacterstic", twipsRect(60, 4440, 8175, 1335));
@@ -169,7 +172,7 @@ void ResultWindow::placeControls()
     m_characteristicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_characteristicsView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_characteristicsView->setFont(verdanaFont(8.25));
-    m_characteristicsView->setAccessibleName(QStringLiteral("Characteristics"));
+    m_characteristicsView->setAccessibleName(tr("Characteristics"));
     {
         QPalette palette = m_characteristicsView->palette();
         palette.setColor(QPalette::Base, kLightCyan);
@@ -195,17 +198,17 @@ void ResultWindow::placeControls()
                              .background = kPurple,
                              .alignment = Qt::AlignLeft | Qt::AlignTop};
     const QRect promoPlace = twipsRect(120, 5805, 5745, 615);
-    placePageLink(resultFrame, "lblFullBrand", promoPlace, kFullBrandCaption, promoLook,
+    placePageLink(resultFrame, "lblFullBrand", promoPlace, fullBrandCaption(), promoLook,
                   PublisherPage::FullyBranded);
-    placePageLink(resultFrame, "lblCobrand", promoPlace, kCoBrandCaption, promoLook,
+    placePageLink(resultFrame, "lblCobrand", promoPlace, coBrandCaption(), promoLook,
                   PublisherPage::CoBrand)
         ->raise();
 
     const QFont buttonFont = verdanaFont(8.25, Weight::Bold);
     m_printButton = placeButton(resultFrame, "cmdPrint", twipsRect(6000, 5880, 1095, 375),
-                                QStringLiteral("&Print"), buttonFont);
+                                tr("&Print"), buttonFont);
     m_backButton = placeButton(resultFrame, "cmdBack", twipsRect(7170, 5880, 1095, 375),
-                               QStringLiteral("&Back"), buttonFont);
+                               tr("&Back"), buttonFont);
     connect(m_printButton, &QPushButton::clicked, this, &ResultWindow::openReport);
     connect(m_backButton, &QPushButton::clicked, this, &ResultWindow::goBack);
 
@@ -216,14 +219,14 @@ void ResultWindow::placeControls()
 
 void ResultWindow::presentSign(SignId sign)
 {
-    const SignRecord &record = signRecord(sign);
-    m_signNameLabel->setText(toQString(record.signName));
+    const ReportFields record = shownRecord(sign);
+    m_signNameLabel->setText(record.signName);
     m_pictureLabel->setPixmap(
         m_pictures.picture(signNumber(sign), m_pictureLabel->devicePixelRatioF()));
-    m_pictureLabel->setAccessibleName(toQString(record.signName));
+    m_pictureLabel->setAccessibleName(record.signName);
 
-    const auto setOneLine = [](QLabel *label, std::string_view text) {
-        label->setText(toQString(text));
+    const auto setOneLine = [](QLabel *label, const QString &text) {
+        label->setText(text);
         label->setWordWrap(false);
         label->adjustSize();
         wrapWithinPanel(label);
@@ -232,10 +235,10 @@ void ResultWindow::presentSign(SignId sign)
     setOneLine(m_gaelicNameValue, record.gaelicName);
     setOneLine(m_birthstoneValue, record.birthstone);
     setOneLine(m_rulingPlanetValue, record.rulingPlanet);
-    m_keywordsValue->setText(toQString(record.keywords));
-    m_compatibilityValue->setText(toQString(record.compatibility));
+    m_keywordsValue->setText(record.keywords);
+    m_compatibilityValue->setText(record.compatibility);
     setOneLine(m_magickalAbilityValue, record.magickalAbility);
-    m_characteristicsView->setPlainText(toQString(record.characteristics));
+    m_characteristicsView->setPlainText(record.characteristics);
 }
 
 ReportFields ResultWindow::shownFields() const

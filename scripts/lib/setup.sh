@@ -7,6 +7,7 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 BUILD_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-tools-dev qt6-l10n-tools
   qt6-qpa-plugins qt6-gtk-platformtheme
   fonts-dejavu-core
 )
@@ -16,6 +17,7 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # Readers and validators the tests check our output with.
 TEST_PACKAGES=(
+  qt6-translations-l10n
   libreoffice-writer-nogui unrtf poppler-utils
   desktop-file-utils appstream xvfb xauth
   dpkg-dev file lintian man-db

@@ -71,8 +71,8 @@ void UpdateReminderTest::reminderWithTheUsersStore()
         return;
     }
     QCOMPARE(seen->title, QStringLiteral("Tarnholt"));
-    QCOMPARE(kUpdateQuestion, QStringLiteral("There maybe an update to this software available\r"
-                                             "Do you want to check for an update?"));
+    QCOMPARE(updateQuestion(), QStringLiteral("There maybe an update to this software available\r"
+                                              "Do you want to check for an update?"));
     QCOMPARE(seen->text, QStringLiteral("There maybe an update to this software available\n"
                                         "Do you want to check for an update?"));
     QCOMPARE(seen->icon, QMessageBox::Information);

@@ -13,7 +13,7 @@ namespace {
 
 Referral completeReferral()
 {
-    return {QStringLiteral("Tom"), QStringLiteral("tom@example.com"), kYourMessageStartText,
+    return {QStringLiteral("Tom"), QStringLiteral("tom@example.com"), yourMessageStartText(),
             QStringLiteral("Ann"), QStringLiteral("ann@example.com")};
 }
 
@@ -49,8 +49,8 @@ void ReferralTest::checks_data()
     const QString same = QStringLiteral("tom@example.com");
 
     QTest::newRow("all placeholders untouched")
-        << Referral{kYourNamePlaceholder, kYourEmailPlaceholder, kYourMessageStartText,
-                    kFriendNamePlaceholder, kFriendEmailPlaceholder}
+        << Referral{yourNamePlaceholder(), yourEmailPlaceholder(), yourMessageStartText(),
+                    friendNamePlaceholder(), friendEmailPlaceholder()}
         << proper;
     QTest::newRow("equal addresses come first")
         << Referral{QString(), same, QString(), QString(), same} << distinct;
@@ -62,10 +62,10 @@ void ReferralTest::checks_data()
     QTest::newRow("friend's address without full stop")
         << referralWith(&Referral::friendEmail, QStringLiteral("ann@example")) << proper;
     QTest::newRow("own address without full stop, name missing too")
-        << Referral{QString(), QStringLiteral("tom@example"), kYourMessageStartText,
+        << Referral{QString(), QStringLiteral("tom@example"), yourMessageStartText(),
                     QStringLiteral("Ann"), QStringLiteral("ann@example.com")}
         << proper;
-    QTest::newRow("name at its placeholder") << referralWith(&Referral::name, kYourNamePlaceholder)
+    QTest::newRow("name at its placeholder") << referralWith(&Referral::name, yourNamePlaceholder())
                                              << QStringLiteral("Please Enter Your Name");
     QTest::newRow("name empty before message empty")
         << Referral{QString(), QStringLiteral("tom@example.com"), QString(), QString(),
@@ -74,10 +74,10 @@ void ReferralTest::checks_data()
     QTest::newRow("message empty") << referralWith(&Referral::message, QString())
                                    << QStringLiteral("Please Enter Your Message");
     QTest::newRow("message at its placeholder")
-        << referralWith(&Referral::message, kYourMessagePlaceholder)
+        << referralWith(&Referral::message, yourMessagePlaceholder())
         << QStringLiteral("Please Enter Your Message");
     QTest::newRow("friend's name at its placeholder")
-        << referralWith(&Referral::friendName, kFriendNamePlaceholder)
+        << referralWith(&Referral::friendName, friendNamePlaceholder())
         << QStringLiteral("Please Enter Your Friend's Name");
     QTest::newRow("friend's name empty") << referralWith(&Referral::friendName, QString())
                                          << QStringLiteral("Please Enter Your Friend's Name");
@@ -156,7 +156,7 @@ void ReferralTest::placeholders_data()
     QTest::addColumn<QString>("onFocusIn");
     QTest::addColumn<QString>("onFocusOut");
 
-    const QString name = kYourNamePlaceholder;
+    const QString name = yourNamePlaceholder();
     const QString typed = QStringLiteral("Tom");
     QTest::newRow("placeholder") << name << name << QString() << name;
     QTest::newRow("placeholder between blanks")
@@ -165,13 +165,13 @@ void ReferralTest::placeholders_data()
     QTest::newRow("empty") << QString() << name << QString() << name;
     QTest::newRow("blanks only") << QStringLiteral("   ") << name << QStringLiteral("   ") << name;
     QTest::newRow("another box's placeholder")
-        << kYourEmailPlaceholder << name << kYourEmailPlaceholder << kYourEmailPlaceholder;
+        << yourEmailPlaceholder() << name << yourEmailPlaceholder() << yourEmailPlaceholder();
     QTest::newRow("tab is not a blank")
         << QStringLiteral("\tYour Name") << name << QStringLiteral("\tYour Name")
         << QStringLiteral("\tYour Name");
     QTest::newRow("message start text keeps its line break")
-        << kYourMessageStartText << kYourMessagePlaceholder << kYourMessageStartText
-        << kYourMessageStartText;
+        << yourMessageStartText() << yourMessagePlaceholder() << yourMessageStartText()
+        << yourMessageStartText();
 }
 
 void ReferralTest::placeholders()

@@ -389,10 +389,10 @@ void ExitScreenTest::placeholderRulesFollowTheFocus_data()
     QTest::addColumn<QString>("boxName");
     QTest::addColumn<QString>("placeholder");
 
-    QTest::newRow("name") << "txtName" << kYourNamePlaceholder;
-    QTest::newRow("e-mail address") << "txtEmail" << kYourEmailPlaceholder;
-    QTest::newRow("friend's name") << "txtFriendName" << kFriendNamePlaceholder;
-    QTest::newRow("friend's e-mail address") << "txtFriendEmail" << kFriendEmailPlaceholder;
+    QTest::newRow("name") << "txtName" << yourNamePlaceholder();
+    QTest::newRow("e-mail address") << "txtEmail" << yourEmailPlaceholder();
+    QTest::newRow("friend's name") << "txtFriendName" << friendNamePlaceholder();
+    QTest::newRow("friend's e-mail address") << "txtFriendEmail" << friendEmailPlaceholder();
 }
 
 void ExitScreenTest::placeholderRulesFollowTheFocus()

@@ -3,10 +3,12 @@
 //
 //   window_shots OUTDIR [--sign NAME] [--locale NAME]
 //
-// NAME of a sign as the catalogue spells it (default Cat); a locale such as de_DE becomes the
-// default locale before any window is made. Run it under the offscreen platform; QT_SCALE_FACTOR
-// scales every window (scripts/screenshots sets it).
+// NAME of a sign as the catalogue spells it in English (default Cat); a locale such as de_DE
+// becomes the default locale, and its translations are installed, before any window is made.
+// Run it under the offscreen platform; QT_SCALE_FACTOR scales every window (scripts/screenshots
+// sets it).
 
+#include "app/translations.h"
 #include "assets/sign_pictures.h"
 #include "engine/engine.h"
 #include "ui/about_dialog.h"
@@ -94,8 +96,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no sign named %s\n", qPrintable(parser.value(signOption)));
         return 2;
     }
-    if (parser.isSet(localeOption))
-        QLocale::setDefault(QLocale(parser.value(localeOption)));
+    if (parser.isSet(localeOption)) {
+        const QLocale locale(parser.value(localeOption));
+        QLocale::setDefault(locale);
+        // As start-up does for the user's locale: the program's texts and Qt's own.
+        installTranslations(locale);
+    }
     const QDir folder(parser.positionalArguments().constFirst());
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder.path()));

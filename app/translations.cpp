@@ -1,0 +1,48 @@
+#include "app/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace tarnholt {
+
+namespace {
+
+// Where the build puts the compiled translations: tarnholt_de.qm and so on.
+constexpr const char *kProgramTranslations = ":/i18n";
+
+bool install(const QLocale &language, const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(language, name, QStringLiteral("_"), folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+} // namespace
+
+bool installTranslations(const QLocale &locale)
+{
+    // The user's languages in order of preference: the first that the program speaks wins, so
+    // that a German user with English as second choice reads German, and an English one with
+    // German as second choice reads English.
+    for (const QString &name : locale.uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English || language.language() == QLocale::C)
+            return false;
+        if (install(language, QStringLiteral("tarnholt"),
+                    QString::fromLatin1(kProgramTranslations))) {
+            // Qt's own texts (the buttons of a message box, the file dialog) in the same language.
+            install(language, QStringLiteral("qtbase"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace tarnholt

@@ -1,0 +1,331 @@
+// The real program answering from the command line, with no display and no platform chosen:
+// --help, --version, a wrong option, and --sign (with --report) for every first and last day of
+// the signs, in English and in German.
+#include "engine/engine.h"
+#include "report/report_composer.h"
+#include "rtf_reader.h"
+#include "tarnholt_version.h"
+#include "ui/shown_record.h"
+
+#include <QtTest>
+
+#include <array>
+
+using namespace tarnholt;
+
+namespace {
+
+struct Answer {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The run of each sign through the year: its first and its last day (MM-DD).
+struct SignDays {
+    SignId sign;
+    const char *first;
+    const char *last;
+};
+
+// clang-format off
+constexpr std::array<SignDays, kSignCount> kSignDays{{
+    {SignId::Stag, "12-24", "01-20"},   {SignId::Crane, "01-21", "02-17"},
+    {SignId::Seal, "02-18", "03-17"},   {SignId::Bear, "03-18", "04-14"},
+    {SignId::Adder, "04-15", "05-12"},  {SignId::Bee, "05-13", "06-09"},
+    {SignId::Otter, "06-10", "07-07"},  {SignId::Cat, "07-08", "08-04"},
+    {SignId::Salmon, "08-05", "09-01"}, {SignId::Swan, "09-02", "09-29"},
+    {SignId::Goose, "09-30", "10-27"},  {SignId::Owl, "10-28", "11-24"},
+    {SignId::Raven, "11-25", "12-22"},  {SignId::Wren, "12-23", "12-23"},
+}};
+// clang-format on
+
+// The result window's headings, in its order.
+constexpr std::array<const char *, 8> kHeadings = {
+    "Celtic Birth Animal Sign", "Gaelic Name", "Birth stone",   "The Ruling Planet",
+    "Magickal Abilties",        "Keywords",    "Compatibility", "Characteristics :-"};
+
+QString text(const char *context, std::string_view source)
+{
+    return QCoreApplication::translate(context, std::string(source).c_str());
+}
+
+// The eight lines the program prints for sign, in the language of the translators installed.
+QStringList expectedRecord(SignId sign)
+{
+    const SignRecord &record = signRecord(sign);
+    const std::array<QString, 8> values = {
+        text("Catalogue", record.signName),        QString::fromUtf8(record.gaelicName.view()),
+        text("Catalogue", record.birthstone),      text("Catalogue", record.rulingPlanet),
+        text("Catalogue", record.magickalAbility), text("Catalogue", record.keywords),
+        text("Catalogue", record.compatibility),   text("Catalogue", record.characteristics)};
+    QStringList lines;
+    for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+        const QString heading = text("tarnholt::ResultWindow", kHeadings[i]);
+        lines << heading + u' ' + values[i].trimmed();
+    }
+    return lines;
+}
+
+// Each line of the output with the blanks between heading and text made one.
+QStringList printedRecord(const QString &out)
+{
+    QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line.replace(QRegularExpression(QStringLiteral("^(.*?\\S)  +")), QStringLiteral("\\1 "));
+    return lines;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void versionAndHelp();
+    void unknownOptionRefused_data();
+    void unknownOptionRefused();
+    void signOfEveryBoundaryDay_data();
+    void signOfEveryBoundaryDay();
+    void impossibleDateRefused_data();
+    void impossibleDateRefused();
+    void reportWritten_data();
+    void reportWritten();
+    void reportFormatFromSuffix_data();
+    void reportFormatFromSuffix();
+
+private:
+    Answer run(const QStringList &arguments, const QString &language = QStringLiteral("en_GB"));
+    void useLanguage(const QString &language);
+
+    QTemporaryDir m_folder;
+    QTranslator m_german;
+};
+
+void CommandLineTest::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    QVERIFY(m_german.load(QStringLiteral(":/i18n/tarnholt_de.qm")));
+}
+
+void CommandLineTest::cleanup()
+{
+    QCoreApplication::removeTranslator(&m_german);
+}
+
+// The program as a user's terminal starts it: no display, no platform, the language from LANG.
+Answer CommandLineTest::run(const QStringList &arguments, const QString &language)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
+                             "LC_MESSAGES", "XDG_RUNTIME_DIR"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), language + QStringLiteral(".UTF-8"));
+    environment.insert(QStringLiteral("HOME"), m_folder.path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TARNHOLT_PATH), arguments);
+    if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+void CommandLineTest::useLanguage(const QString &language)
+{
+    if (language.startsWith(QLatin1String("de")))
+        QCoreApplication::installTranslator(&m_german);
+}
+
+void CommandLineTest::versionAndHelp()
+{
+    const Answer version = run({QStringLiteral("--version")});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QStringLiteral("tarnholt %1\n").arg(QString::fromUtf8(kVersion.data())));
+    QCOMPARE(version.out, QStringLiteral("tarnholt 1.15\n"));
+
+    for (const QString &help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const Answer answer = run({help});
+        QCOMPARE(answer.status, 0);
+        for (const char *option : {"--help", "--version", "--sign <DATE>", "--report <FILE>"})
+            QVERIFY2(answer.out.contains(QLatin1String(option)), qPrintable(answer.out));
+        QVERIFY(answer.err.isEmpty());
+    }
+
+    // The help in German, with the options as they are.
+    const Answer german = run({QStringLiteral("--help")}, QStringLiteral("de_DE"));
+    QCOMPARE(german.status, 0);
+    QVERIFY(german.out.contains(QLatin1String("--sign <")));
+    QVERIFY2(!german.out.contains(QLatin1String("Print the sign")), qPrintable(german.out));
+}
+
+void CommandLineTest::unknownOptionRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("complaint");
+
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--bogus")} << QStringLiteral("bogus");
+    QTest::newRow("sign without its date")
+        << QStringList{QStringLiteral("--sign")} << QStringLiteral("sign");
+    QTest::newRow("report without sign")
+        << QStringList{QStringLiteral("--report"), QStringLiteral("x.rtf")}
+        << QStringLiteral("--report");
+    QTest::newRow("stray argument")
+        << QStringList{QStringLiteral("1988-08-15")} << QStringLiteral("1988-08-15");
+}
+
+void CommandLineTest::unknownOptionRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, complaint);
+    const Answer answer = run(arguments);
+    QCOMPARE(answer.status, 1);
+    QVERIFY(answer.out.isEmpty());
+    QVERIFY2(answer.err.startsWith(QLatin1String("tarnholt: ")), qPrintable(answer.err));
+    QVERIFY2(answer.err.contains(complaint), qPrintable(answer.err));
+    QVERIFY2(answer.err.contains(QLatin1String("Usage:")), qPrintable(answer.err));
+}
+
+void CommandLineTest::signOfEveryBoundaryDay_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<SignId>("sign");
+
+    for (const char *language : {"en_GB", "de_DE"}) {
+        for (const SignDays &days : kSignDays) {
+            for (const char *day : {days.first, days.last}) {
+                const QString date = QStringLiteral("1988-") + QLatin1String(day);
+                QTest::addRow("%s %s", language, qPrintable(date))
+                    << QString::fromLatin1(language) << date << days.sign;
+            }
+        }
+    }
+}
+
+void CommandLineTest::signOfEveryBoundaryDay()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, date);
+    QFETCH(SignId, sign);
+
+    const Answer answer = run({QStringLiteral("--sign"), date}, language);
+    QCOMPARE(answer.status, 0);
+    QVERIFY2(answer.err.isEmpty(), qPrintable(answer.err));
+    useLanguage(language);
+    QCOMPARE(printedRecord(answer.out), expectedRecord(sign));
+    if (language != QLatin1String("en_GB")) {
+        // Translated, not English: the headings and the sign's name read otherwise.
+        QVERIFY2(!answer.out.contains(QLatin1String("The Ruling Planet")), qPrintable(answer.out));
+    }
+}
+
+void CommandLineTest::impossibleDateRefused_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("message");
+
+    const QString february = QStringLiteral("Please Enter Correct Date Or Month!");
+    const QString otherMonth = QStringLiteral("Please Enter Correct Date Or Month !");
+    for (const char *language : {"en_GB", "de_DE"}) {
+        const auto row = [language](const char *name) -> QTestData & {
+            return QTest::addRow("%s %s", language, name) << QString::fromLatin1(language);
+        };
+        row("30 February") << QStringLiteral("1988-02-30") << february;
+        row("29 February of a common year") << QStringLiteral("1900-02-29") << february;
+        row("31 April") << QStringLiteral("1988-04-31") << otherMonth;
+        row("31 November") << QStringLiteral("2099-11-31") << otherMonth;
+        row("year before the lists") << QStringLiteral("1899-12-31") << otherMonth;
+        row("year after the lists") << QStringLiteral("2100-01-01") << otherMonth;
+        row("month 13") << QStringLiteral("1988-13-01") << otherMonth;
+        row("day 0") << QStringLiteral("1988-01-00") << otherMonth;
+    }
+}
+
+void CommandLineTest::impossibleDateRefused()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, date);
+    QFETCH(QString, message);
+
+    const Answer answer = run({QStringLiteral("--sign"), date}, language);
+    QCOMPARE(answer.status, 2);
+    QVERIFY(answer.out.isEmpty());
+    useLanguage(language);
+    QCOMPARE(answer.err,
+             QCoreApplication::translate("Messages", message.toUtf8().constData()) + u'\n');
+}
+
+void CommandLineTest::reportWritten_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en_GB");
+    QTest::newRow("German") << QStringLiteral("de_DE");
+}
+
+void CommandLineTest::reportWritten()
+{
+    QFETCH(QString, language);
+    const QString path = m_folder.filePath(language + QStringLiteral(".rtf"));
+    const Answer answer = run(
+        {QStringLiteral("--sign"), QStringLiteral("2000-02-29"), QStringLiteral("--report"), path},
+        language);
+    QCOMPARE(answer.status, 0);
+    QFile report(path);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QByteArray rtf = report.readAll();
+    QVERIFY(rtf.startsWith("{\\rtf1"));
+
+    // The report as the report window composes it for the Seal, in the language shown.
+    useLanguage(language);
+    QString expected;
+    for (const ReportRun &run : composeReport(shownRecord(SignId::Seal)))
+        expected += run.text;
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const RtfDocument read = readRtf(rtf);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.text(), expected);
+    if (language != QLatin1String("en_GB"))
+        QVERIFY(!expected.contains(QLatin1String("The Ruling Planet")));
+}
+
+// The suffix names the format; a name that names none is refused and nothing is written.
+void CommandLineTest::reportFormatFromSuffix_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("start");
+
+    QTest::newRow("pdf") << QStringLiteral("seal.pdf") << 0 << QByteArray("%PDF-");
+    QTest::newRow("odt, upper case") << QStringLiteral("seal.ODT") << 0 << QByteArray("PK");
+    QTest::newRow("no report suffix") << QStringLiteral("seal.txt") << 1 << QByteArray();
+}
+
+void CommandLineTest::reportFormatFromSuffix()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, status);
+    QFETCH(QByteArray, start);
+    const QString path = m_folder.filePath(fileName);
+    const Answer answer = run(
+        {QStringLiteral("--sign"), QStringLiteral("2000-02-29"), QStringLiteral("--report"), path});
+    QCOMPARE(answer.status, status);
+    QFile report(path);
+    if (start.isEmpty()) {
+        QVERIFY(answer.err.contains(fileName));
+        QVERIFY(!report.exists());
+        return;
+    }
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QVERIFY(report.readAll().startsWith(start));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
