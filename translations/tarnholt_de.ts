@@ -391,10 +391,6 @@
         <translation>DATUM</translation>
     </message>
     <message>
-        <source>With --sign, also write the sign&apos;s report to FILE, in the format its suffix names (.rtf: Rich Text Format).</source>
-        <translation>Schreibt mit --sign auch den Bericht zu deinem Tierzeichen in DATEI, im Format, das ihre Endung nennt (.rtf: Rich Text Format).</translation>
-    </message>
-    <message>
         <source>FILE</source>
         <translation>DATEI</translation>
     </message>
@@ -407,12 +403,16 @@
         <translation>--report geht nur zusammen mit --sign.</translation>
     </message>
     <message>
-        <source>cannot write %1: the report is written as Rich Text Format, to a file named *.rtf</source>
-        <translation>%1 kann nicht geschrieben werden: Der Bericht wird als Rich Text Format in eine Datei namens *.rtf geschrieben.</translation>
-    </message>
-    <message>
         <source>%1 is no date of the form YYYY-MM-DD, such as 1988-08-15.</source>
         <translation>%1 ist kein Datum der Form JJJJ-MM-TT, etwa 1988-08-15.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the report is written to a file named *.rtf, *.pdf or *.odt</source>
+        <translation>%1 kann nicht geschrieben werden: Der Bericht wird in eine Datei namens *.rtf, *.pdf oder *.odt geschrieben.</translation>
+    </message>
+    <message>
+        <source>With --sign, also write the sign&apos;s report to FILE, in the format its suffix names (.rtf: Rich Text Format, .pdf: PDF document, .odt: OpenDocument text).</source>
+        <translation>Schreibt mit --sign zusätzlich den Bericht zum Tierzeichen in DATEI, im Format, das die Dateiendung nennt (.rtf: Rich-Text-Format, .pdf: PDF-Dokument, .odt: OpenDocument-Text).</translation>
     </message>
 </context>
 <context>
@@ -631,6 +631,64 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>The report could not be put into this format.</source>
+        <translation>Der Bericht ließ sich nicht in dieses Format umwandeln.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.
+Check the name and try again.</source>
+        <translation>Den Ordner %1 gibt es nicht.
+Prüfe den Namen und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.
+Check the name and try again.</source>
+        <translation>%1 ist eine Datei, kein Ordner.
+Prüfe den Namen und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.
+Type a name for the report.</source>
+        <translation>%1 ist ein Ordner.
+Gib einen Namen für den Bericht ein.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.
+Choose another name or folder.</source>
+        <translation>Die Datei %1 ist schreibgeschützt.
+Wähle einen anderen Namen oder Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only.
+Choose another folder.</source>
+        <translation>Der Ordner %1 ist schreibgeschützt.
+Wähle einen anderen Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 gibt es schon.
+Möchtest du die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFormat</name>
+    <message>
+        <source>Rich Text Format</source>
+        <translation>Rich-Text-Format</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>OpenDocument text</source>
+        <translation>OpenDocument-Text</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -821,16 +879,6 @@
 </context>
 <context>
     <name>tarnholt::ReportWindow</name>
-    <message>
-        <source>Rich Text Format (*.rtf)</source>
-        <translation>Rich-Text-Format (*.rtf)</translation>
-    </message>
-    <message>
-        <source>The folder %1 does not exist.
-Check the name and try again.</source>
-        <translation>Den Ordner %1 gibt es nicht.
-Prüfe den Namen und versuche es noch einmal.</translation>
-    </message>
     <message>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>

@@ -173,7 +173,7 @@ void StartUpFaultsTest::startsQuietly()
     const bool reminderDue = fault == Fault::ReadOnlySettingsReminderDue;
     QCOMPARE(answerer.seen().size(), reminderDue ? 1u : 0u);
     if (reminderDue)
-        QCOMPARE(answerer.seen().front().text, QString(kUpdateQuestion).replace(u'\r', u'\n'));
+        QCOMPARE(answerer.seen().front().text, updateQuestion().replace(u'\r', u'\n'));
     if (!settingsBefore.isEmpty())
         QCOMPARE(readFile(settingsFile), settingsBefore);
 

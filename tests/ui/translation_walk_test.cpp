@@ -2,6 +2,7 @@
 // checks them against the translations: in English every text is one of the .ts file's source
 // texts (or a name that no language changes); in German none of the program's English texts is
 // left, and Qt's own buttons speak German too.
+#include "read_only_path.h"
 #include "url_catcher.h"
 #include "window_lookup.h"
 
@@ -14,6 +15,7 @@
 #include "tarnholt_version.h"
 #include "ui/exit_screen.h"
 #include "ui/message_box.h"
+#include "ui/report_file_dialog.h"
 #include "ui/report_window.h"
 #include "ui/result_window.h"
 
@@ -303,15 +305,22 @@ std::vector<Shown> walkProgram(QStringList &questionButtons)
     collectModal([&] { namedChild<QAction>(result, "mnuAbout")->trigger(); }, texts);
 
     // The report window's save: a name in a folder that does not exist (refused while the
-    // dialog is open; then Cancel), and a file that cannot be written.
+    // dialog is open; then Cancel), and a read-only file.
     {
         ReportWindow report(qobject_cast<ResultWindow *>(result));
         report.show();
         auto *save = namedChild<QPushButton>(&report, "cmdSave");
         collectModal([&] { QTest::mouseClick(save, Qt::LeftButton); }, texts, nullptr,
                      {QStringLiteral("/no-such-folder/report.rtf"), QString()}, &report);
-        collectModal([&] { QTest::mouseClick(save, Qt::LeftButton); }, texts, nullptr,
-                     {QStringLiteral("/proc/report.rtf")}, &report);
+        // A read-only file: refused while the dialog is open; then Cancel.
+        QTemporaryDir folder;
+        const QString locked = folder.filePath(QStringLiteral("locked.rtf"));
+        QFile(locked).open(QIODevice::WriteOnly);
+        const ReadOnlyPath readOnly(locked);
+        if (readOnly.isReadOnly()) {
+            collectModal([&] { QTest::mouseClick(save, Qt::LeftButton); }, texts, nullptr,
+                         {locked, QString()}, &report);
+        }
     }
     result->hide();
 
@@ -383,6 +392,8 @@ private:
 void TranslationWalkTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Qt's own save dialog, which refuses a target while it is still open.
+    setQtFileDialogForced(true);
     m_catalogue = readTs(QStringLiteral(TARNHOLT_TS_FILE));
     QVERIFY(m_catalogue.sources.size() > 100);
 }
