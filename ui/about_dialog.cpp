@@ -8,6 +8,7 @@
 #include "ui/centring.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
+#include "ui/native_window.h"
 #include "ui/twips.h"
 
 #include <QPushButton>
@@ -82,6 +83,7 @@ void showAbout(QWidget *parent)
 {
     // Created anew for every showing; Esc rejects, Enter presses OK: both close it.
     AboutDialog about(parent);
+    createNativeWindow(&about);
     about.exec();
 }
 

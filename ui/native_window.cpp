@@ -8,6 +8,11 @@ namespace tarnholt {
 
 void createNativeWindow(QWidget *window)
 {
+    if (window->testAttribute(Qt::WA_WState_Created) ||
+        !window->testAttribute(Qt::WA_SetWindowIcon)) {
+        window->winId();
+        return;
+    }
     const QIcon applicationIcon = QApplication::windowIcon();
     QApplication::setWindowIcon(QIcon());
     window->winId();
