@@ -62,7 +62,7 @@ bool startUp(SingleInstance &instance)
 
     // It deletes itself when closed; the exit screen takes over from there.
     auto *mainWindow = new MainWindow;
-    createNativeWindow(mainWindow);
+    createWithOwnIconOnly(mainWindow);
     mainWindow->show();
     mainWindow->pickFrontPromoLabel();
     return true;

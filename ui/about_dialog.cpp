@@ -83,7 +83,7 @@ void showAbout(QWidget *parent)
 {
     // Created anew for every showing; Esc rejects, Enter presses OK: both close it.
     AboutDialog about(parent);
-    createNativeWindow(&about);
+    createWithOwnIconOnly(&about);
     about.exec();
 }
 

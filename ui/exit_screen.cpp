@@ -281,7 +281,7 @@ void showExitScreen()
     static QPointer<ExitScreen> exitScreen;
     if (!exitScreen) {
         exitScreen = new ExitScreen;
-        createNativeWindow(exitScreen);
+        createWithOwnIconOnly(exitScreen);
     }
     exitScreen->show();
 }

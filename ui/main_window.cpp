@@ -314,7 +314,7 @@ void MainWindow::requestSign()
     const std::optional<SignId> sign = determineSign(details.day, details.month);
     if (!m_resultWindow) {
         m_resultWindow = new ResultWindow(this, m_signPictures);
-        createNativeWindow(m_resultWindow);
+        createWithOwnIconOnly(m_resultWindow);
     }
     if (sign)
         m_resultWindow->presentSign(*sign);

@@ -6,14 +6,12 @@
 
 namespace tarnholt {
 
-void createNativeWindow(QWidget *window)
+void createWithOwnIconOnly(QWidget *window)
 {
-    if (window->testAttribute(Qt::WA_WState_Created) ||
-        !window->testAttribute(Qt::WA_SetWindowIcon)) {
-        window->winId();
-        return;
-    }
     const QIcon applicationIcon = QApplication::windowIcon();
+    if (applicationIcon.isNull() || window->testAttribute(Qt::WA_WState_Created) ||
+        !window->testAttribute(Qt::WA_SetWindowIcon))
+        return;
     QApplication::setWindowIcon(QIcon());
     window->winId();
     QApplication::setWindowIcon(applicationIcon);

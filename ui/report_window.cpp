@@ -145,7 +145,7 @@ void ReportWindow::printReport()
 void showReport(ResultWindow *resultWindow)
 {
     ReportWindow report(resultWindow);
-    createNativeWindow(&report);
+    createWithOwnIconOnly(&report);
     report.exec();
 }
 

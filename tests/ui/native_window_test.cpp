@@ -40,7 +40,7 @@ void NativeWindowTest::windowKeepsItsIconAndApplicationGetsItsOwnBack()
     auto window = std::make_unique<QWidget>();
     window->setWindowIcon(plainIcon(Qt::blue));
 
-    createNativeWindow(window.get());
+    createWithOwnIconOnly(window.get());
 
     QVERIFY(window->windowHandle() != nullptr);
     QCOMPARE(iconColour(window->windowHandle()->icon()), QColor(Qt::blue).rgb());
