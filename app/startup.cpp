@@ -8,6 +8,7 @@
 #include "site/page_opener.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/native_window.h"
 #include "ui/program_style.h"
 #include "ui/style_pictures.h"
 
@@ -62,6 +63,7 @@ bool startUp(SingleInstance &instance)
 
     // It deletes itself when closed; the exit screen takes over from there.
     auto *mainWindow = new MainWindow;
+    createWithOwnIconOnly(mainWindow);
     mainWindow->show();
     mainWindow->pickFrontPromoLabel();
     return true;

@@ -8,6 +8,7 @@
 #include "ui/centring.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
+#include "ui/native_window.h"
 #include "ui/twips.h"
 
 #include <QPushButton>
@@ -74,6 +75,7 @@ void showAbout(QWidget *parent)
 {
     // Created anew for every showing; Esc rejects, Enter presses OK: both close it.
     AboutDialog about(parent);
+    createWithOwnIconOnly(&about);
     about.exec();
 }
 

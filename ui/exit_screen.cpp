@@ -12,6 +12,7 @@
 #include "ui/link_label.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
+#include "ui/native_window.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -275,8 +276,10 @@ void ExitScreen::closeEvent(QCloseEvent *event)
 void showExitScreen()
 {
     static QPointer<ExitScreen> exitScreen;
-    if (!exitScreen)
+    if (!exitScreen) {
         exitScreen = new ExitScreen;
+        createWithOwnIconOnly(exitScreen);
+    }
     exitScreen->show();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/look.h"
 #include "ui/menu_bar.h"
 #include "ui/message_box.h"
+#include "ui/native_window.h"
 #include "ui/result_window.h"
 #include "ui/twips.h"
 #include "ui/window_closing.h"
@@ -323,8 +324,10 @@ void MainWindow::requestSign()
     }
 
     const std::optional<SignId> sign = determineSign(details.day, details.month);
-    if (!m_resultWindow)
+    if (!m_resultWindow) {
         m_resultWindow = new ResultWindow(this, m_signPictures);
+        createWithOwnIconOnly(m_resultWindow);
+    }
     if (sign)
         m_resultWindow->presentSign(*sign);
     m_resultWindow->show();

@@ -14,6 +14,7 @@
 #include "ui/link_label.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
+#include "ui/native_window.h"
 #include "ui/report_file_dialog.h"
 #include "ui/result_window.h"
 #include "ui/twips.h"
@@ -144,6 +145,7 @@ void ReportWindow::printReport()
 void showReport(ResultWindow *resultWindow)
 {
     ReportWindow report(resultWindow);
+    createWithOwnIconOnly(&report);
     report.exec();
 }
 

@@ -25,13 +25,16 @@ int main(int argc, char *argv[])
         const qsizetype equals = argument.indexOf(u'=');
         const int size = argument.left(equals).toInt();
         const QString file = argument.mid(equals + 1);
-        const QImage image(file, "PNG");
+        QImage image(file, "PNG");
         if (equals < 0 || image.isNull() || image.size() != QSize(size, size)) {
             std::fprintf(stderr, "icon_pixels: %s is no %d by %d PNG\n", qPrintable(file), size,
                          size);
             return 1;
         }
-        // Kept in the format the PNG decodes to, so the pixmap made from it is the same.
+        // Kept as a pixmap keeps them, premultiplied where they have alpha: the pixmap made from
+        // them is the same as one made from the PNG, and making it converts nothing.
+        if (image.hasAlphaChannel())
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
         arrayText << "alignas(4) const uchar kPixels" << size << "[] = {";
         const auto *bytes = image.constBits();
         for (qsizetype b = 0; b < image.sizeInBytes(); ++b)

@@ -25,7 +25,11 @@ int main(int argc, char *argv[])
     const QString file =
         QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
     const QFileInfo info(file);
-    const QImage image(file, "PNG");
+    QImage image(file, "PNG");
+    // Kept as a pixmap keeps them, premultiplied where they have alpha: the pixmap made from them
+    // is the same as one made from the PNG, and making it converts nothing.
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
 
     QString text;
     QTextStream out(&text);
