@@ -3,6 +3,7 @@
 #include "read_only_path.h"
 #include "report_fields.h"
 #include "rtf_reader.h"
+#include "run_tool.h"
 #include "test_files.h"
 
 #include "report/report_composer.h"
@@ -24,23 +25,6 @@ namespace {
 QString textOf(const QTextDocument &document)
 {
     return document.toRawText().replace(QChar::ParagraphSeparator, u'\n');
-}
-
-bool runTool(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(240000)) {
-        qWarning() << program << "did not finish";
-        return false;
-    }
-    if (output)
-        *output = process.readAllStandardOutput();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << program << process.readAllStandardError();
-        return false;
-    }
-    return true;
 }
 
 // The lines of a text, without the empty ones at its end.

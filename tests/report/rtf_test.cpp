@@ -5,6 +5,7 @@
 #include "report/rtf_writer.h"
 #include "report_fields.h"
 #include "rtf_reader.h"
+#include "run_tool.h"
 #include "site/text.h"
 
 #include <QProcess>
@@ -90,23 +91,6 @@ QString describe(const std::vector<RtfRun> &runs)
                      .arg(run.text);
     }
     return parts.join('\n');
-}
-
-bool runTool(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(240000)) {
-        qWarning() << program << "did not finish";
-        return false;
-    }
-    if (output)
-        *output = process.readAllStandardOutput();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << program << process.readAllStandardError();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
