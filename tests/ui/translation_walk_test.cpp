@@ -182,7 +182,8 @@ void collectModal(const std::function<void()> &open, std::vector<Shown> &texts,
                   QStringList *buttons = nullptr, FileDialogAnswers fileAnswers = {},
                   const QWidget *under = nullptr)
 {
-    QWidget *seen = nullptr;
+    // Guarded: a window that comes up after the last one went may be made at its address.
+    QPointer<QWidget> seen;
     int collected = 0;
     QTimer poll;
     poll.setInterval(5);
@@ -304,8 +305,8 @@ std::vector<Shown> walkProgram(QStringList &questionButtons)
         texts);
     collectModal([&] { namedChild<QAction>(result, "mnuAbout")->trigger(); }, texts);
 
-    // The report window's save: a name in a folder that does not exist (refused while the
-    // dialog is open; then Cancel), and a read-only file.
+    // The report window's save: a name in a folder that does not exist, a read-only file and a
+    // folder that takes no files.
     {
         ReportWindow report(qobject_cast<ResultWindow *>(result));
         report.show();
@@ -321,6 +322,9 @@ std::vector<Shown> walkProgram(QStringList &questionButtons)
             collectModal([&] { QTest::mouseClick(save, Qt::LeftButton); }, texts, nullptr,
                          {locked, QString()}, &report);
         }
+        // A folder the report cannot be written into: refused, or the save fails and says why.
+        collectModal([&] { QTest::mouseClick(save, Qt::LeftButton); }, texts, nullptr,
+                     {QStringLiteral("/proc/report.rtf"), QString()}, &report);
     }
     result->hide();
 
