@@ -27,6 +27,10 @@ bool install(const QLocale &language, const QString &name, const QString &folder
 
 bool installTranslations(const QLocale &locale)
 {
+    // Qt's own texts (the buttons of a message box, the file dialog) in the user's language, as
+    // every Qt program on the desktop shows them, whether or not the program speaks it.
+    install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
     // The user's languages in order of preference: the first that the program speaks wins, so
     // that a German user with English as second choice reads German, and an English one with
     // German as second choice reads English.
@@ -35,12 +39,8 @@ bool installTranslations(const QLocale &locale)
         if (language.language() == QLocale::English || language.language() == QLocale::C)
             return false;
         if (install(language, QStringLiteral("tarnholt"),
-                    QString::fromLatin1(kProgramTranslations))) {
-            // Qt's own texts (the buttons of a message box, the file dialog) in the same language.
-            install(language, QStringLiteral("qtbase"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                    QString::fromLatin1(kProgramTranslations)))
             return true;
-        }
     }
     return false;
 }

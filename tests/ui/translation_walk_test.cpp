@@ -387,6 +387,7 @@ private slots:
     void cleanup();
     void everyTextShownIsInTheTranslations();
     void germanLeavesNoEnglish();
+    void qtSpeaksAnyLanguageItHas();
 
 private:
     Catalogue m_catalogue;
@@ -466,6 +467,22 @@ void TranslationWalkTest::germanLeavesNoEnglish()
     QCOMPARE(buttons.size(), 2);
     QVERIFY2(buttons.contains(QStringLiteral("&Ja")) && buttons.contains(QStringLiteral("&Nein")),
              qPrintable(buttons.join(u' ')));
+}
+
+// A language the program does not speak: its own texts stay English, Qt's buttons follow the
+// desktop as in every other Qt program.
+void TranslationWalkTest::qtSpeaksAnyLanguageItHas()
+{
+    QVERIFY(!installTranslations(QLocale(QLocale::French, QLocale::France)));
+    QStringList buttons;
+    std::vector<Shown> texts;
+    collectModal([] { askYesNo(nullptr, updateQuestion()); }, texts, &buttons);
+    QVERIFY2(buttons.contains(QStringLiteral("&Oui")) && buttons.contains(QStringLiteral("&Non")),
+             qPrintable(buttons.join(u' ')));
+    const auto question = std::find_if(texts.begin(), texts.end(), [](const Shown &shown) {
+        return shown.text.startsWith(QLatin1String("There maybe an update"));
+    });
+    QVERIFY(question != texts.end());
 }
 
 QTEST_MAIN(TranslationWalkTest)
