@@ -205,6 +205,7 @@ std::optional<int> runCommandLine(int &argc, char **argv)
         return std::nullopt;
 
     std::optional<Request> request;
+    SignId sign{};
     {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("tarnholt"));
@@ -223,10 +224,11 @@ std::optional<int> runCommandLine(int &argc, char **argv)
             print(stderr, translated(kMessagesContext, messageFor(outcome).text) + u'\n');
             return kExitImpossibleDate;
         }
-        const std::optional<SignId> sign = determineSign(request->date.day, request->date.month);
-        if (!sign)
+        const std::optional<SignId> found = determineSign(request->date.day, request->date.month);
+        if (!found)
             return kExitImpossibleDate; // validation lets no such date through
-        print(stdout, recordText(shownRecord(*sign)));
+        sign = *found;
+        print(stdout, recordText(shownRecord(sign)));
         if (request->reportPath.isEmpty())
             return kExitOk;
     }
@@ -234,8 +236,8 @@ std::optional<int> runCommandLine(int &argc, char **argv)
     // The report is laid out in fonts, which take a GUI application; it draws nowhere.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication gui(argc, argv);
+    // The first application took its translators with it; the report is in the same language.
     installTranslations(QLocale::system());
-    const SignId sign = *determineSign(request->date.day, request->date.month);
     return writeReport(shownRecord(sign), request->reportPath);
 }
 

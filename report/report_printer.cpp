@@ -21,11 +21,9 @@ namespace {
 
 constexpr qreal kPdfMarginMillimetres = 20;
 
-} // namespace
-
-bool paintReportPages(const QTextDocument &document, QPagedPaintDevice &device)
+// Lays out and paints a copy of the report, which it changes as it lays it out.
+bool paintCopyPages(QTextDocument *copy, QPagedPaintDevice &device)
 {
-    const std::unique_ptr<QTextDocument> copy(document.clone());
     // Laid out on the device itself with its page as the page size: no scaling, and lines
     // that would cross a page end move to the next page.
     copy->documentLayout()->setPaintDevice(&device);
@@ -64,21 +62,27 @@ bool paintReportPages(const QTextDocument &document, QPagedPaintDevice &device)
     return painter.end();
 }
 
+} // namespace
+
+bool paintReportPages(const QTextDocument &document, QPagedPaintDevice &device)
+{
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    return paintCopyPages(copy.get(), device);
+}
+
 void printReport(const QTextDocument &document, const QTextCursor &selection, QPrinter &printer)
 {
-    if (!selection.hasSelection()) {
-        paintReportPages(document, printer);
-        return;
-    }
     const std::unique_ptr<QTextDocument> copy(document.clone());
-    QTextCursor cut(copy.get());
-    cut.setPosition(selection.selectionEnd());
-    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cut.removeSelectedText();
-    cut.setPosition(0);
-    cut.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
-    cut.removeSelectedText();
-    paintReportPages(*copy, printer);
+    if (selection.hasSelection()) {
+        QTextCursor cut(copy.get());
+        cut.setPosition(selection.selectionEnd());
+        cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        cut.setPosition(0);
+        cut.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+    }
+    paintCopyPages(copy.get(), printer);
 }
 
 QByteArray writeReportPdf(const QTextDocument &document)

@@ -122,7 +122,6 @@ void ResultWindow::placeControls()
                                  kGreen, verdanaFont(12, Weight::Bold));
     m_signNameLabel->setAlignment(Qt::AlignCenter);
 
-    // Each heading of the record with the value beside it, in the order they are placed.
     // Each heading of the record with the value beside it, in the order they are placed; the
     // headings' texts come from headedFields, in the same order.
     const std::array<ShownField, kShownFieldCount> headings = headedFields(ReportFields{});
