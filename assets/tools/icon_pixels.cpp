@@ -3,6 +3,8 @@
 //
 //   icon_pixels OUTPUT.cpp SIZE=FILE.png...
 
+#include "pixel_array.h"
+
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -31,15 +33,8 @@ int main(int argc, char *argv[])
                          size);
             return 1;
         }
-        // Kept as a pixmap keeps them, premultiplied where they have alpha: the pixmap made from
-        // them is the same as one made from the PNG, and making it converts nothing.
-        if (image.hasAlphaChannel())
-            image.convertTo(QImage::Format_ARGB32_Premultiplied);
-        arrayText << "alignas(4) const uchar kPixels" << size << "[] = {";
-        const auto *bytes = image.constBits();
-        for (qsizetype b = 0; b < image.sizeInBytes(); ++b)
-            arrayText << (b % 24 == 0 ? "\n    " : " ") << int(bytes[b]) << ',';
-        arrayText << "\n};\n\n";
+        readyPixels(image);
+        writePixelArray(arrayText, QStringLiteral("kPixels%1").arg(size), image);
         tableText << "    {" << size << ", " << image.bytesPerLine() << ", QImage::Format("
                   << int(image.format()) << "), kPixels" << size << "},\n";
     }

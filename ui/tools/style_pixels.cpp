@@ -4,6 +4,8 @@
 //
 //   style_pixels OUTPUT.cpp
 
+#include "pixel_array.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -26,10 +28,7 @@ int main(int argc, char *argv[])
         QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
     const QFileInfo info(file);
     QImage image(file, "PNG");
-    // Kept as a pixmap keeps them, premultiplied where they have alpha: the pixmap made from them
-    // is the same as one made from the PNG, and making it converts nothing.
-    if (image.hasAlphaChannel())
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    readyPixels(image);
 
     QString text;
     QTextStream out(&text);
@@ -41,11 +40,9 @@ int main(int argc, char *argv[])
         out << "const StylePicture kGroupBoxFramePicture = {QStringLiteral(\"" << file
             << "\"), -1, 0, 0, 0, 0, QImage::Format_Invalid, nullptr};\n\n";
     } else {
-        out << "namespace {\n\nalignas(4) const uchar kPixels[] = {";
-        const uchar *bytes = image.constBits();
-        for (qsizetype b = 0; b < image.sizeInBytes(); ++b)
-            out << (b % 24 == 0 ? "\n    " : " ") << int(bytes[b]) << ',';
-        out << "\n};\n\n} // namespace\n\n"
+        out << "namespace {\n\n";
+        writePixelArray(out, QStringLiteral("kPixels"), image);
+        out << "} // namespace\n\n"
             << "const StylePicture kGroupBoxFramePicture = {QStringLiteral(\"" << file << "\"), "
             << info.size() << ", " << info.lastModified().toSecsSinceEpoch() << ", "
             << image.width() << ", " << image.height() << ", " << image.bytesPerLine()
