@@ -1,8 +1,8 @@
 #include "assets/sign_pictures.h"
 
+#include "assets/lazy_icon_engine.h"
 #include "assets/program_icon_pixels.h"
 
-#include <QIconEngine>
 #include <QPixmapCache>
 
 #include <algorithm>
@@ -48,12 +48,13 @@ QPixmap cachedIconPixmap(const IconPixels &pixels)
 
 // The window icon makes its pixmaps only when a size is asked for: a platform that draws no
 // window icon never makes one, and one that does takes them as it shows the window.
-class ProgramIconEngine final : public QIconEngine {
+class ProgramIconEngine final : public LazyIconEngine {
 public:
     QIconEngine *clone() const override { return new ProgramIconEngine; }
     QString key() const override { return QStringLiteral("tarnholt-program-icon"); }
     bool isNull() override { return false; }
 
+    // Known without making a pixmap.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
@@ -61,35 +62,15 @@ public:
             sizes.append(QSize(pixels.size, pixels.size));
         return sizes;
     }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return decoded().actualSize(size, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return decoded().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override
-    {
-        return decoded().pixmap(size, scale, mode, state);
-    }
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
 
-private:
-    const QIcon &decoded()
+protected:
+    QIcon makeIcon() override
     {
-        if (m_decoded.isNull()) {
-            for (const IconPixels &pixels : kProgramIconPixels)
-                m_decoded.addPixmap(cachedIconPixmap(pixels));
-        }
-        return m_decoded;
+        QIcon decoded;
+        for (const IconPixels &pixels : kProgramIconPixels)
+            decoded.addPixmap(cachedIconPixmap(pixels));
+        return decoded;
     }
-
-    QIcon m_decoded;
 };
 
 } // namespace
