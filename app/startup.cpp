@@ -8,9 +8,6 @@
 #include "site/page_opener.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
-#include "ui/native_window.h"
-#include "ui/program_style.h"
-#include "ui/style_pictures.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -22,8 +19,6 @@ void configureApplication()
 {
     QApplication::setApplicationName(QStringLiteral("tarnholt"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orrelsoft.tarnholt"));
-    useProgramStyle();
-    primeGroupBoxFramePicture();
     QApplication::setWindowIcon(programIcon());
     // Windows come and go (the main and the result window hand over to each other, and to the
     // exit screen); the program ends only from the exit screen.
@@ -63,7 +58,6 @@ bool startUp(SingleInstance &instance)
 
     // It deletes itself when closed; the exit screen takes over from there.
     auto *mainWindow = new MainWindow;
-    createWithOwnIconOnly(mainWindow);
     mainWindow->show();
     mainWindow->pickFrontPromoLabel();
     return true;

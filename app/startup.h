@@ -5,7 +5,8 @@ namespace tarnholt {
 class SingleInstance;
 
 // The application-wide settings every run needs before its first window: names for the
-// desktop, the style and icon, and an end that comes only from the exit screen.
+// desktop, the icon, and an end that comes only from the exit screen. Qt's dialogs keep the
+// desktop's style; the program's windows draw themselves in their own.
 void configureApplication();
 
 // The update reminder as start-up runs it: the per-user store named after the executable,

@@ -1,10 +1,5 @@
 #include "assets/sign_pictures.h"
 
-#include "assets/lazy_icon_engine.h"
-#include "assets/program_icon_pixels.h"
-
-#include <QPixmapCache>
-
 #include <algorithm>
 #include <string_view>
 
@@ -33,45 +28,6 @@ QString labelAt(int entry)
     const std::string_view label = kLabels[static_cast<std::size_t>(entry - 1)];
     return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
 }
-
-// Made once per run, however many windows carry the icon.
-QPixmap cachedIconPixmap(const IconPixels &pixels)
-{
-    const QString key = QStringLiteral("tarnholt-program-icon-%1").arg(pixels.size);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap::fromImage(pixels.image());
-        QPixmapCache::insert(key, pixmap);
-    }
-    return pixmap;
-}
-
-// The window icon makes its pixmaps only when a size is asked for: a platform that draws no
-// window icon never makes one, and one that does takes them as it shows the window.
-class ProgramIconEngine final : public LazyIconEngine {
-public:
-    QIconEngine *clone() const override { return new ProgramIconEngine; }
-    QString key() const override { return QStringLiteral("tarnholt-program-icon"); }
-    bool isNull() override { return false; }
-
-    // Known without making a pixmap.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (const IconPixels &pixels : kProgramIconPixels)
-            sizes.append(QSize(pixels.size, pixels.size));
-        return sizes;
-    }
-
-protected:
-    QIcon makeIcon() override
-    {
-        QIcon decoded;
-        for (const IconPixels &pixels : kProgramIconPixels)
-            decoded.addPixmap(cachedIconPixmap(pixels));
-        return decoded;
-    }
-};
 
 } // namespace
 
@@ -105,9 +61,19 @@ QPixmap SignPictureList::picture(int entry, qreal devicePixelRatio) const
 
 QIcon programIcon()
 {
-    // The rendered sizes rather than the SVG, so the icon needs no SVG plugin at run time, and
-    // their pixels as the build decoded them, so no file is decoded at run time either.
-    return QIcon(new ProgramIconEngine);
+    // The rendered sizes rather than the SVG, so that the icon needs no SVG plugin. Each file
+    // is decoded when its size is first asked for.
+    static const std::pair<int, const char *> kSizes[] = {
+        {32, ":/icons/tarnholt-32.png"},
+        {48, ":/icons/hicolor/48x48/apps/com.orrelsoft.tarnholt.png"},
+        {64, ":/icons/hicolor/64x64/apps/com.orrelsoft.tarnholt.png"},
+        {128, ":/icons/hicolor/128x128/apps/com.orrelsoft.tarnholt.png"},
+        {256, ":/icons/hicolor/256x256/apps/com.orrelsoft.tarnholt.png"},
+    };
+    QIcon icon;
+    for (const auto &[size, file] : kSizes)
+        icon.addFile(QString::fromLatin1(file), QSize(size, size));
+    return icon;
 }
 
 } // namespace tarnholt

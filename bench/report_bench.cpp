@@ -13,7 +13,6 @@
 #include "first_paint.h"
 #include "report/report_composer.h"
 #include "report/report_file.h"
-#include "ui/program_style.h"
 #include "ui/report_window.h"
 #include "ui/result_window.h"
 #include "ui/twips.h"
@@ -175,8 +174,6 @@ int main(int argc, char *argv[])
 {
     using namespace tarnholt::bench;
     QApplication app(argc, argv);
-    // The program runs in this style; both windows are drawn in it.
-    tarnholt::useProgramStyle();
     const tarnholt::SignPictureList pictures;
     tarnholt::ResultWindow *display = showResultWindow(pictures);
 

@@ -218,7 +218,7 @@ void AssetsTest::programIcon()
     QVERIFY(!pixmap.isNull());
     QCOMPARE(pixmap.size(), QSize(32, 32));
 
-    // Every size is the committed PNG to the pixel, as the build decoded it.
+    // Every size is the committed PNG to the pixel.
     for (int size : {32, 48, 64, 128, 256}) {
         const QString file = size == 32
                                  ? QStringLiteral(TARNHOLT_ICONS_DIR "/tarnholt-32.png")
@@ -229,9 +229,6 @@ void AssetsTest::programIcon()
         QVERIFY2(!committed.isNull(), qPrintable(file));
         QCOMPARE(icon.pixmap(QSize(size, size)).toImage(), committed);
     }
-
-    // The scalable source travels with the program for the desktop's sake.
-    QVERIFY(QFile::exists(QStringLiteral(":/icons/tarnholt.svg")));
 }
 
 QTEST_MAIN(AssetsTest)

@@ -14,10 +14,8 @@
 #include "ui/about_dialog.h"
 #include "ui/exit_screen.h"
 #include "ui/main_window.h"
-#include "ui/program_style.h"
 #include "ui/report_window.h"
 #include "ui/result_window.h"
-#include "ui/style_pictures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -69,9 +67,6 @@ bool shoot(QWidget *window, const QDir &folder)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // The program runs in this style.
-    useProgramStyle();
-    primeGroupBoxFramePicture();
     // A caret that never blinks is drawn the same at every moment.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
