@@ -1,9 +1,9 @@
 #include "ui/program_style.h"
 
-#include "ui/deferred_icon.h"
-
 #include <QApplication>
+#include <QChildEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 
 namespace tarnholt {
@@ -65,15 +65,6 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption *option, const QW
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
-                                 const QWidget *widget) const
-{
-    if (option == nullptr && (standardIcon == SP_ToolBarHorizontalExtensionButton ||
-                              standardIcon == SP_ToolBarVerticalExtensionButton))
-        return deferredStandardIcon(baseStyle(), standardIcon);
-    return QProxyStyle::standardIcon(standardIcon, option, widget);
-}
-
 // The face in the button colour, flat; a pressed button sinks by its edges, and the focus is a
 // frame in the highlight colour just inside them.
 void ProgramStyle::drawButtonPanel(const QStyleOption &option, QPainter *painter) const
@@ -125,9 +116,69 @@ void ProgramStyle::drawListFace(const QStyleOptionComboBox &option, QPainter *pa
     }
 }
 
-void useProgramStyle()
+namespace {
+
+// A window's own parts: its widgets and its pop-ups (a list's drop-down, a menu), but not the
+// dialogs and message boxes opened over it, which keep the desktop's style.
+bool partOfWindow(const QWidget *widget)
 {
-    QApplication::setStyle(new ProgramStyle);
+    return !widget->isWindow() || widget->windowType() == Qt::Popup;
+}
+
+// Gives a widget that a styled window makes later (a list's drop-down is made when it first
+// opens) the window's style, once it is polished.
+class StyleKeeper : public QObject {
+public:
+    explicit StyleKeeper(QObject *parent) : QObject(parent) {}
+
+    void keep(QWidget *widget, QStyle *style)
+    {
+        if (widget->style() != style)
+            widget->setStyle(style);
+        widget->installEventFilter(this);
+        for (QObject *child : widget->children()) {
+            auto *childWidget = qobject_cast<QWidget *>(child);
+            if (childWidget != nullptr && partOfWindow(childWidget))
+                keep(childWidget, style);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            auto *parent = static_cast<QWidget *>(watched);
+            auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+            if (child != nullptr && partOfWindow(child) && child->style() != parent->style())
+                keep(child, parent->style());
+        }
+        return false;
+    }
+};
+
+struct ProgramLook {
+    QPointer<ProgramStyle> style;
+    QPointer<StyleKeeper> keeper;
+};
+
+ProgramLook &programLook()
+{
+    static ProgramLook look;
+    if (look.style.isNull()) {
+        // The application owns both, so that they go before it does.
+        look.style = new ProgramStyle;
+        look.style->setParent(QCoreApplication::instance());
+        look.keeper = new StyleKeeper(QCoreApplication::instance());
+    }
+    return look;
+}
+
+} // namespace
+
+void useProgramStyle(QWidget *window)
+{
+    ProgramLook &look = programLook();
+    look.keeper->keep(window, look.style);
 }
 
 } // namespace tarnholt

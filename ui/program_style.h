@@ -8,8 +8,7 @@ namespace tarnholt {
 
 // Fusion with the program's own faces: buttons and drop-down lists are flat in the colours each
 // control sets (Button and ButtonText of its palette), and a list opens as a plain list that
-// takes the list's palette and its number of visible rows. The menu bar's extension icon is
-// looked up only when first shown.
+// takes the list's palette and its number of visible rows.
 class ProgramStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -23,8 +22,6 @@ public:
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr,
                   const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
-    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
-                       const QWidget *widget = nullptr) const override;
 
 private:
     void drawButtonPanel(const QStyleOption &option, QPainter *painter) const;
@@ -32,7 +29,10 @@ private:
                       const QWidget *widget) const;
 };
 
-// Makes ProgramStyle the application's style; the application owns it.
-void useProgramStyle();
+// Draws one of the program's windows in ProgramStyle, whatever the desktop's style: the window
+// and every widget in it, those it makes later (a list's drop-down, a context menu) included.
+// Qt's dialogs and message boxes opened over it keep the desktop's style, as in every other
+// program on that desktop. Call it once the window has made its widgets.
+void useProgramStyle(QWidget *window);
 
 } // namespace tarnholt

@@ -74,7 +74,7 @@ private slots:
 
     void dueReminderAskedBeforeMainWindowShows();
     void startAfterKilledCopyTakesOver();
-    void programDrawsInItsOwnStyle();
+    void applicationKeepsTheDesktopsStyle();
     // Last: a refused start ends the program, here this test's own event loop.
     void secondCopyRefusedWhileFirstRuns();
 
@@ -162,10 +162,14 @@ void StartUpTest::startAfterKilledCopyTakesOver()
     QVERIFY(second->waitForFinished());
 }
 
-void StartUpTest::programDrawsInItsOwnStyle()
+// Qt's dialogs keep the style the desktop chose (-style here); the windows bring their own.
+void StartUpTest::applicationKeepsTheDesktopsStyle()
 {
+    QApplication::setStyle(QStringLiteral("Windows"));
+    const QString desktopStyle = QApplication::style()->name();
     configureApplication();
-    QVERIFY(qobject_cast<const ProgramStyle *>(QApplication::style()));
+    QCOMPARE(QApplication::style()->name(), desktopStyle);
+    QVERIFY(!qobject_cast<const ProgramStyle *>(QApplication::style()));
 }
 
 void StartUpTest::secondCopyRefusedWhileFirstRuns()

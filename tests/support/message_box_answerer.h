@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 
 #include <vector>
@@ -17,6 +18,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         Qt::WindowFlags flags;
+        QString styleName; // of the box, which takes the desktop's style
     };
 
     explicit MessageBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
@@ -39,7 +41,7 @@ private:
             return;
         m_lastBox = box;
         m_seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                          box->windowFlags()});
+                          box->windowFlags(), box->style()->name()});
         if (QAbstractButton *button = box->button(m_answer))
             button->click();
         else

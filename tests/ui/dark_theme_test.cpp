@@ -4,8 +4,6 @@
 #include "program_windows.h"
 #include "window_lookup.h"
 
-#include "ui/program_style.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -173,7 +171,6 @@ private slots:
 
 void DarkThemeTest::initTestCase()
 {
-    useProgramStyle();
     QApplication::setPalette(darkPalette());
 }
 

@@ -1,9 +1,11 @@
 #include "message_box_answerer.h"
 #include "program_windows.h"
+#include "test_files.h"
 #include "window_lookup.h"
 
 #include "ui/look.h"
 #include "ui/program_style.h"
+#include "ui/report_window.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -88,17 +90,21 @@ private slots:
     void openListIsPurpleWithCyanText();
     void yearListOpensAScreenfulAroundTheChosenYear();
     void characteristicsScrollBarLooksLikeItsBox();
+    void qtDialogsTakeTheDesktopsStyle();
 
 private:
     QWidget *window(const QByteArray &name) const;
     bool activateMainWindow() const;
 
     std::unique_ptr<ProgramWindows> m_windows;
+    const PrivateHome m_home;
 };
 
 void LookTest::initTestCase()
 {
-    useProgramStyle();
+    // A desktop whose style is not the program's: its own windows keep their look.
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
 void LookTest::init()
@@ -274,6 +280,52 @@ void LookTest::characteristicsScrollBarLooksLikeItsBox()
     const QImage bar = grabbed(box->verticalScrollBar());
     QCOMPARE(greenishPixels(bar), 0);
     QVERIFY(pixelsNear(bar, bar.rect(), kLightCyan) > bar.width() * bar.height() / 4);
+}
+
+// Every part of the program's own windows, pop-ups made later included, is drawn in its style;
+// the message boxes and file dialog opened over them take the desktop's.
+void LookTest::qtDialogsTakeTheDesktopsStyle()
+{
+    const auto isProgramStyle = [](const QWidget *widget) {
+        return qobject_cast<const ProgramStyle *>(widget->style()) != nullptr;
+    };
+    QStringList foreign;
+    for (QWidget *window : m_windows->all()) {
+        if (!isProgramStyle(window))
+            foreign << window->objectName();
+        for (const QWidget *widget : window->findChildren<QWidget *>()) {
+            if (!isProgramStyle(widget))
+                foreign << window->objectName() + u'/' + widget->metaObject()->className();
+        }
+    }
+    QVERIFY(activateMainWindow());
+    auto *list = namedChild<QComboBox>(m_windows->main.get(), "cmbMonth");
+    QWidget *popup = openPopup(list);
+    QVERIFY(popup);
+    for (const QWidget *widget : popup->findChildren<QWidget *>()) {
+        if (!isProgramStyle(widget))
+            foreign << QStringLiteral("open list/") + widget->metaObject()->className();
+    }
+    list->hidePopup();
+    QCOMPARE(foreign, QStringList());
+
+    MessageBoxAnswerer answerer;
+    QTest::mouseClick(namedChild<QPushButton>(m_windows->main.get(), "Command1"), Qt::LeftButton);
+    QTRY_COMPARE(answerer.seen().size(), size_t(1));
+    QCOMPARE(answerer.seen().front().styleName, QApplication::style()->name());
+
+    QStringList dialogStyles;
+    QTimer::singleShot(0, [&dialogStyles] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QWidget *dialog = QApplication::activeModalWidget();
+        dialogStyles << dialog->style()->name();
+        for (const QWidget *widget : dialog->findChildren<QWidget *>())
+            dialogStyles << widget->style()->name();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    QVERIFY(!chooseReportTarget(m_windows->result.get()));
+    dialogStyles.removeDuplicates();
+    QCOMPARE(dialogStyles, QStringList{QApplication::style()->name()});
 }
 
 QTEST_MAIN(LookTest)
