@@ -5,9 +5,9 @@
 #include "report/report_composer.h"
 #include "report/report_file.h"
 #include "report/report_format.h"
-#include "site/text.h"
+#include "report/shown_record.h"
 #include "tarnholt_version.h"
-#include "ui/shown_record.h"
+#include "text/text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "fuzz_check.h"
 #include "shell/referral.h"
 #include "site/site.h"
-#include "site/text.h"
+#include "text/text.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "report/report_composer.h"
 
 #include "site/site.h"
-#include "site/text.h"
+#include "text/text.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTextDocumentWriter>
 
 #include <cerrno>
@@ -111,6 +112,18 @@ QString saveFailureMessage(const QString &path, const QString &error)
 {
     return QCoreApplication::translate("ReportFile", "The report could not be saved as %1.\n\n%2")
         .arg(QDir::toNativeSeparators(path), error);
+}
+
+QString defaultPrintFilePath(const QString &signName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    // No slash from a sign's name may make a folder of it.
+    QString name =
+        QCoreApplication::translate("ReportFile", "Celtic birth sign report - %1").arg(signName);
+    name.replace(u'/', u'-');
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 } // namespace tarnholt

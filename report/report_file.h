@@ -30,4 +30,9 @@ QString saveTargetRefusal(const QString &path);
 // The text of the message that tells the user a save failed.
 QString saveFailureMessage(const QString &path, const QString &error);
 
+// Where the report of the sign goes when it is printed to a PDF file and the user names no
+// other: a file named after the report in the user's documents folder, or in the home folder
+// where there is none.
+QString defaultPrintFilePath(const QString &signName);
+
 } // namespace tarnholt

@@ -3,15 +3,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QLocale>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QWidget>
 
 #include <memory>
 
@@ -21,8 +19,9 @@ namespace {
 
 constexpr qreal kPdfMarginMillimetres = 20;
 
-// Lays out and paints a copy of the report, which it changes as it lays it out.
-bool paintCopyPages(QTextDocument *copy, QPagedPaintDevice &device)
+// Lays out and paints a copy of the report, which it changes as it lays it out: every page,
+// or those of the ranges.
+bool paintCopyPages(QTextDocument *copy, QPagedPaintDevice &device, const QPageRanges &pages)
 {
     // Laid out on the device itself with its page as the page size: no scaling, and lines
     // that would cross a page end move to the next page.
@@ -39,11 +38,12 @@ bool paintCopyPages(QTextDocument *copy, QPagedPaintDevice &device)
     // QTextDocument::print would add a page number, and it also draws the lines just above
     // and below each page, clipped: invisible on paper, but text in a PDF. So the lines are
     // drawn one by one, each on the page it belongs to.
-    QPainter painter(&device);
-    if (!painter.isActive())
-        return false;
+    const auto printed = [&pages](int pageIndex) {
+        return pages.isEmpty() || pages.contains(pageIndex + 1);
+    };
+    QPainter painter;
     QAbstractTextDocumentLayout *layout = copy->documentLayout();
-    int currentPage = 0;
+    int currentPage = -1;
     for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
         const QTextLayout *lines = block.layout();
         const QPointF origin =
@@ -51,29 +51,39 @@ bool paintCopyPages(QTextDocument *copy, QPagedPaintDevice &device)
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             const int pageIndex = int((origin.y() + line.y()) / page.height());
-            while (currentPage < pageIndex) {
-                if (!device.newPage())
+            if (!printed(pageIndex))
+                continue;
+            if (!painter.isActive()) {
+                if (!painter.begin(&device))
                     return false;
-                ++currentPage;
+            } else if (pageIndex != currentPage && !device.newPage()) {
+                return false;
             }
+            currentPage = pageIndex;
             line.draw(&painter, origin - QPointF(0, pageIndex * page.height()));
         }
     }
-    return painter.end();
+    if (painter.isActive())
+        return painter.end();
+    // Ranges that hold no page of the report print nothing; a report without a line, one
+    // empty page.
+    return !pages.isEmpty() || (painter.begin(&device) && painter.end());
 }
 
 } // namespace
 
-bool paintReportPages(const QTextDocument &document, QPagedPaintDevice &device)
+bool paintReportPages(const QTextDocument &document, QPagedPaintDevice &device,
+                      const QPageRanges &pages)
 {
     const std::unique_ptr<QTextDocument> copy(document.clone());
-    return paintCopyPages(copy.get(), device);
+    return paintCopyPages(copy.get(), device, pages);
 }
 
-void printReport(const QTextDocument &document, const QTextCursor &selection, QPrinter &printer)
+bool printReport(const QTextDocument &document, const QTextCursor &selection,
+                 QPagedPaintDevice &printer, const QPageRanges &pages)
 {
     const std::unique_ptr<QTextDocument> copy(document.clone());
-    if (selection.hasSelection()) {
+    if (selection.hasSelection() && pages.isEmpty()) {
         QTextCursor cut(copy.get());
         cut.setPosition(selection.selectionEnd());
         cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -82,7 +92,7 @@ void printReport(const QTextDocument &document, const QTextCursor &selection, QP
         cut.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
         cut.removeSelectedText();
     }
-    paintCopyPages(copy.get(), printer);
+    return paintCopyPages(copy.get(), printer, pages);
 }
 
 QByteArray writeReportPdf(const QTextDocument &document)
@@ -97,35 +107,10 @@ QByteArray writeReportPdf(const QTextDocument &document)
                                      kPdfMarginMillimetres, kPdfMarginMillimetres),
                            QPageLayout::Millimeter);
         pdf.setCreator(QStringLiteral("Tarnholt"));
-        if (!paintReportPages(document, pdf))
+        if (!paintReportPages(document, pdf, {}))
             return {};
     }
     return buffer.data();
-}
-
-void configurePrintDialog(QPrintDialog &dialog, bool hasSelection)
-{
-    // Qt's own dialog keeps offering "Pages from", "Pages" and a page set although the option
-    // below is off, and updates its controls again as it is shown and as the printer changes.
-    // Moved into a widget that is never shown, they are gone from the dialog for good, whatever
-    // Qt does with them later; only the choice of all pages or the selection stays.
-    auto *shelf = new QWidget(&dialog);
-    shelf->hide();
-    if (auto *range = dialog.findChild<QWidget *>(QStringLiteral("gbPrintRange"))) {
-        const QStringList kept = {QStringLiteral("printAll"), QStringLiteral("printSelection"),
-                                  QStringLiteral("printCurrentPage")};
-        for (QWidget *control :
-             range->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!kept.contains(control->objectName()))
-                control->setParent(shelf);
-        }
-    }
-    dialog.setMinMax(1, 1);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
-    dialog.setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
-                                      : QAbstractPrintDialog::AllPages);
 }
 
 } // namespace tarnholt

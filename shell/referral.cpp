@@ -1,7 +1,7 @@
 #include "shell/referral.h"
 
 #include "site/site.h"
-#include "site/text.h"
+#include "text/text.h"
 
 #include <QCoreApplication>
 

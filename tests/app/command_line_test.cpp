@@ -3,9 +3,9 @@
 // the signs, in English and in German.
 #include "engine/engine.h"
 #include "report/report_composer.h"
+#include "report/shown_record.h"
 #include "rtf_reader.h"
 #include "tarnholt_version.h"
-#include "ui/shown_record.h"
 
 #include <QtTest>
 

@@ -5,13 +5,13 @@
 #include "report/report_printer.h"
 #include "report/rtf_writer.h"
 #include "report_fields.h"
-#include "site/text.h"
 #include "test_files.h"
+#include "text/text.h"
 
 #include <QDir>
 #include <QImage>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPageRanges>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -86,8 +86,7 @@ private slots:
     void failureMessageNamesPathAndReason();
     void printsWithoutPageNumbers_data();
     void printsWithoutPageNumbers();
-    void printDialogSettings_data();
-    void printDialogSettings();
+    void printsTheChosenPages();
 
 private:
     QTemporaryDir m_folder;
@@ -216,10 +215,11 @@ void ReportOutputTest::printsWithoutPageNumbers()
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath("report.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printReport(document, selection, printer);
+    {
+        QPdfWriter printer(pdf);
+        printer.setResolution(1200);
+        QVERIFY(printReport(document, selection, printer, {}));
+    }
 
     QStringList words = pdfWordsOf(pdf);
     const int pages = int(words.count("<page>")) + 1;
@@ -230,26 +230,54 @@ void ReportOutputTest::printsWithoutPageNumbers()
     QCOMPARE(writeRtf(document), before);
 }
 
-void ReportOutputTest::printDialogSettings_data()
+// A page range the user chose in the print dialog is printed, the selection set aside.
+void ReportOutputTest::printsTheChosenPages()
 {
-    QTest::addColumn<bool>("hasSelection");
-    QTest::newRow("no selection") << false;
-    QTest::newRow("with a selection") << true;
-}
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTextDocument document;
+    const SignRecord &r = signRecord(SignId::Stag);
+    QString characteristics;
+    for (int i = 0; i < 60; ++i)
+        characteristics += toQString(r.characteristics) + ' ';
+    renderReport(document,
+                 composeReport({"Stag", "Damh", "Crystal", "The Sun", "Intuitive", "Truthfulness",
+                                "Compatible", characteristics.trimmed()}));
+    QTextCursor selection(&document);
+    selection.setPosition(10);
+    selection.setPosition(20, QTextCursor::KeepAnchor);
 
-void ReportOutputTest::printDialogSettings()
-{
-    QFETCH(bool, hasSelection);
-    QPrinter printer;
-    QPrintDialog dialog(&printer);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, !hasSelection); // a stale choice
-    configurePrintDialog(dialog, hasSelection);
+    QTemporaryDir folder;
+    const auto print = [&](const QString &name, const QString &ranges) {
+        const QString path = folder.filePath(name);
+        QPdfWriter pdf(path);
+        return printReport(document, ranges.isEmpty() ? QTextCursor(&document) : selection, pdf,
+                           QPageRanges::fromString(ranges))
+                   ? pdfWordsOf(path)
+                   : QStringList{"printing failed"};
+    };
+    const QStringList whole = print("whole.pdf", QString());
+    QVERIFY(whole.count("<page>") >= 2);
+    const auto pageWords = [&whole](int page) {
+        QStringList words;
+        int current = 1;
+        for (const QString &word : whole) {
+            if (word == "<page>")
+                ++current;
+            else if (current == page)
+                words << word;
+        }
+        return words;
+    };
 
-    QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintPageRange));
-    QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintCurrentPage));
-    QCOMPARE(dialog.testOption(QAbstractPrintDialog::PrintSelection), hasSelection);
-    QCOMPARE(dialog.printRange(),
-             hasSelection ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
+    QCOMPARE(print("second.pdf", "2"), pageWords(2));
+    QStringList firstAndThird = pageWords(1);
+    firstAndThird << "<page>" << pageWords(3);
+    QCOMPARE(print("first-and-third.pdf", "1,3"), firstAndThird);
+    // Pages the report does not have print nothing.
+    QTemporaryDir empty;
+    QPdfWriter beyond(empty.filePath("beyond.pdf"));
+    QVERIFY(printReport(document, selection, beyond, QPageRanges::fromString("90-99")));
 }
 
 QTEST_MAIN(ReportOutputTest)

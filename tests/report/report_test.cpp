@@ -4,7 +4,7 @@
 #include "report/web_address.h"
 #include "report_fields.h"
 #include "site/site.h"
-#include "site/text.h"
+#include "text/text.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -6,7 +6,7 @@
 #include "report_fields.h"
 #include "rtf_reader.h"
 #include "run_tool.h"
-#include "site/text.h"
+#include "text/text.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "engine/catalogue.h"
 #include "report/report_composer.h"
-#include "site/text.h"
+#include "text/text.h"
 
 // The texts a result window shows for a sign, straight from the catalogue.
 inline tarnholt::ReportFields fieldsOf(tarnholt::SignId sign)

@@ -1,8 +1,9 @@
 // Clickable web addresses in a rich-text box.
 #include "report/report_composer.h"
-#include "report/rich_text_links.h"
+#include "report/web_address.h"
 #include "site/site.h"
-#include "site/text.h"
+#include "text/text.h"
+#include "ui/rich_text_links.h"
 #include "url_catcher.h"
 
 #include <QDesktopServices>
@@ -37,14 +38,15 @@ private slots:
     void anyAddressInTheTextIsALink_data();
     void anyAddressInTheTextIsALink();
     void pointingHandOverLinks();
-    void unhookRemovesTheLinks();
-    void unhookKeepingTheMarksEndsOnlyTheSupport();
+    void endingTheSupportKeepsTheMarks();
+    void eachBoxHasItsOwnLinks();
 
 private:
     // The middle of the first occurrence of text in the box, in viewport coordinates.
     QPoint pointAt(const QString &text, int offset = -1) const;
 
     std::unique_ptr<QTextEdit> m_box;
+    RichTextLinks *m_links = nullptr; // owned by the box
     std::unique_ptr<UrlCatcher> m_browser;
 };
 
@@ -57,7 +59,7 @@ void RichTextLinksTest::init()
     m_box->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
     // Hooked before the text goes in, as the report window does.
-    hookRichTextLinks(m_box.get(), m_box.get());
+    m_links = new RichTextLinks(m_box.get());
     renderReport(*m_box->document(),
                  composeReport({"Stag", "Damh", "Crystal", "The Sun", "Intuitive", "Truthfulness",
                                 "see www.example.org/a, or mailto:me@a.org.", "Characteristics"}));
@@ -65,7 +67,7 @@ void RichTextLinksTest::init()
 
 void RichTextLinksTest::cleanup()
 {
-    unhookRichTextLinks();
+    // The support goes with its box.
     m_box.reset();
     m_browser.reset();
 }
@@ -205,40 +207,57 @@ void RichTextLinksTest::pointingHandOverLinks()
     QTest::mouseMove(viewport, pointAt("Gaelic Name:"));
     QCOMPARE(viewport->cursor().shape(), usual);
 
-    // Unhooking over a link gives the usual pointer back.
+    // Ending the support over a link gives the usual pointer back.
     QTest::mouseMove(viewport, pointAt(kSite));
-    unhookRichTextLinks();
+    delete m_links;
     QCOMPARE(viewport->cursor().shape(), usual);
 }
 
-void RichTextLinksTest::unhookRemovesTheLinks()
+void RichTextLinksTest::endingTheSupportKeepsTheMarks()
 {
     const QPoint header = pointAt(kSite);
-    unhookRichTextLinks();
-    unhookRichTextLinks(); // a second removal does nothing
-
-    QVERIFY(m_box->anchorAt(header).isEmpty());
-    QTest::mousePress(m_box->viewport(), Qt::LeftButton, {}, header);
-    QVERIFY(m_browser->addresses().isEmpty());
-
-    // Hooked again, the same box has its links back.
-    hookRichTextLinks(m_box.get(), m_box.get());
-    QCOMPARE(m_box->anchorAt(header), kSite);
-
-    // A box destroyed while hooked is forgotten safely.
-    m_box.reset();
-    unhookRichTextLinks();
-}
-
-void RichTextLinksTest::unhookKeepingTheMarksEndsOnlyTheSupport()
-{
-    const QPoint header = pointAt(kSite);
-    unhookRichTextLinks(LinkMarks::Keep);
+    delete m_links;
 
     // The mark stays in the document, but a press on it opens nothing.
     QCOMPARE(m_box->anchorAt(header), kSite);
     QTest::mousePress(m_box->viewport(), Qt::LeftButton, {}, header);
+    QTest::mouseRelease(m_box->viewport(), Qt::LeftButton, {}, header);
     QVERIFY(m_browser->addresses().isEmpty());
+
+    // Removed, the marks are gone; links on the same box again bring them back.
+    unmarkWebAddresses(*m_box->document());
+    QVERIFY(m_box->anchorAt(header).isEmpty());
+    m_links = new RichTextLinks(m_box.get());
+    QCOMPARE(m_box->anchorAt(header), kSite);
+    QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, header);
+    QCOMPARE(m_browser->addresses(), QStringList{kSite});
+}
+
+void RichTextLinksTest::eachBoxHasItsOwnLinks()
+{
+    QTextEdit other;
+    other.setReadOnly(true);
+    other.resize(520, 200);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    auto *otherLinks = new RichTextLinks(&other);
+    other.setPlainText(QStringLiteral("elsewhere: https://other.example.net/page"));
+
+    // A second box with links leaves the first one's working.
+    QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, pointAt(kSite));
+    QTextCursor cursor(other.document());
+    cursor.setPosition(int(other.toPlainText().indexOf(QStringLiteral("other.example"))));
+    const QPoint otherLink = other.cursorRect(cursor).center() + QPoint(3, 0);
+    QTest::mouseClick(other.viewport(), Qt::LeftButton, {}, otherLink);
+    QCOMPARE(m_browser->addresses(),
+             QStringList({kSite, QStringLiteral("https://other.example.net/page")}));
+
+    // Ending one box's support ends only that one.
+    delete otherLinks;
+    QTest::mouseClick(other.viewport(), Qt::LeftButton, {}, otherLink);
+    QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, pointAt(kSite));
+    QCOMPARE(m_browser->addresses().size(), 3);
+    QCOMPARE(m_browser->addresses().constLast(), kSite);
 }
 
 QTEST_MAIN(RichTextLinksTest)
