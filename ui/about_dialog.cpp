@@ -3,12 +3,11 @@
 #include "assets/sign_pictures.h"
 #include "site/page_opener.h"
 #include "site/site.h"
-#include "site/text.h"
 #include "tarnholt_version.h"
-#include "ui/centring.h"
+#include "text/text.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
-#include "ui/native_window.h"
+#include "ui/program_style.h"
 #include "ui/twips.h"
 
 #include <QPushButton>
@@ -69,13 +68,13 @@ AboutDialog::AboutDialog(QWidget *parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();
+    useProgramStyle(this);
 }
 
 void showAbout(QWidget *parent)
 {
     // Created anew for every showing; Esc rejects, Enter presses OK: both close it.
     AboutDialog about(parent);
-    createWithOwnIconOnly(&about);
     about.exec();
 }
 

@@ -5,14 +5,12 @@
 #include "shell/shutdown.h"
 #include "site/page_opener.h"
 #include "site/site.h"
-#include "site/text.h"
 #include "tarnholt_version.h"
-#include "ui/centring.h"
-#include "ui/exit_screen_texts.h"
+#include "text/text.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
-#include "ui/native_window.h"
+#include "ui/program_style.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -26,9 +24,48 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <array>
+#include <string_view>
+
 namespace tarnholt {
 
 namespace {
+
+// The exit screen asks for support of the publisher's forum with one of these, drawn at random.
+// clang-format off
+constexpr std::array<std::string_view, 4> kSupportMessages = {
+    QT_TRANSLATE_NOOP("ExitScreenTexts",
+        "Programs like this one can only be created and maintained with your support. The best way "
+        "to give it is to visit the Orrelsoft forum regularly and take part in all its discussions. "
+        "Please support us by visiting our forum often."),
+    QT_TRANSLATE_NOOP("ExitScreenTexts",
+        "Please do visit the Orrelsoft discussion forum regularly and take an active part in it. "
+        "Without your visits and your posts we cannot support and maintain our programs, so your "
+        "help on the forum keeps them going."),
+    QT_TRANSLATE_NOOP("ExitScreenTexts",
+        "The Orrelsoft forum is a free online discussion forum. Please visit it regularly and take "
+        "part in it, as every visit helps us develop and maintain this program."),
+    QT_TRANSLATE_NOOP("ExitScreenTexts",
+        "The Orrelsoft forum needs your help. By visiting it regularly and taking an active part in "
+        "its discussions, you help us maintain this program and develop many more. Please support "
+        "us on our forum."),
+};
+// clang-format on
+
+// The exit screen's advertisement for the publisher's catalogue.
+constexpr std::string_view kCatalogueParagraph = QT_TRANSLATE_NOOP(
+    "ExitScreenTexts",
+    "If you enjoyed this program, you will love the other programs from Orrelsoft. Our "
+    "catalogue holds software for astrology, psychic readings, tarot, numerology and the "
+    "occult, all ready for you to download and try today. Whether you are curious about the "
+    "stars, the cards or the meaning of numbers, there is a program waiting for you. Click the "
+    "link below to see them all.");
+
+// The lengths the exit screen's message label was laid out for.
+static_assert(kSupportMessages[0].size() == 227);
+static_assert(kSupportMessages[1].size() == 211);
+static_assert(kSupportMessages[2].size() == 160);
+static_assert(kSupportMessages[3].size() == 196);
 
 // Typed text is black on white, whatever colour the frame gives its caption.
 void paintBoxColours(QWidget *box)
@@ -77,6 +114,18 @@ QString placeholderOf(const QWidget *box)
 
 } // namespace
 
+QString supportMessage(int number)
+{
+    const bool known = number >= 0 && number < static_cast<int>(kSupportMessages.size());
+    return translated("ExitScreenTexts",
+                      kSupportMessages[known ? static_cast<std::size_t>(number) : 0]);
+}
+
+QString catalogueParagraph()
+{
+    return translated("ExitScreenTexts", kCatalogueParagraph);
+}
+
 int drawSupportMessage()
 {
     return static_cast<int>(programRandom().bounded(4));
@@ -98,6 +147,7 @@ ExitScreen::ExitScreen(const std::function<int()> &drawMessage)
     setFont(verdanaFont(8.25));
     placeControls(drawMessage());
     centreOnFirstShow(this);
+    useProgramStyle(this);
 }
 
 void ExitScreen::placeControls(int messageNumber)
@@ -273,12 +323,18 @@ void ExitScreen::closeEvent(QCloseEvent *event)
         closeAllAndExit();
 }
 
+void closeToExitScreen(QCloseEvent *event)
+{
+    if (!isShuttingDown())
+        showExitScreen();
+    event->accept();
+}
+
 void showExitScreen()
 {
     static QPointer<ExitScreen> exitScreen;
     if (!exitScreen) {
         exitScreen = new ExitScreen;
-        createWithOwnIconOnly(exitScreen);
     }
     exitScreen->show();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCheckBox;
+class QCloseEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -15,6 +16,10 @@ namespace tarnholt {
 
 // One of the four support messages, 0 to 3 with equal odds.
 int drawSupportMessage();
+// Support message 0 to 3, translated; any other number gives message 0.
+QString supportMessage(int number);
+// The exit screen's advertisement for the publisher's catalogue, translated.
+QString catalogueParagraph();
 
 // The exit screen, the last window of every run: a support message, the refer-a-friend form,
 // the catalogue's advertisement, and the one way out of the program.
@@ -56,5 +61,9 @@ private:
 
 // Shows the exit screen without making it modal, creating it on first use.
 void showExitScreen();
+
+// Closing the main or the result window unloads it and brings up the exit screen, from
+// which the program ends; while the program is already ending it just closes.
+void closeToExitScreen(QCloseEvent *event);
 
 } // namespace tarnholt

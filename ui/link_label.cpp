@@ -2,6 +2,7 @@
 
 #include "ui/look.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 namespace tarnholt {
@@ -49,6 +50,31 @@ LinkLabel *placePageLink(QWidget *parent, const char *name, const QRect &geometr
     link->setWordWrap(look.wordWrap);
     QObject::connect(link, &LinkLabel::clicked, link, [page] { openPublisherPage(page); });
     return link;
+}
+
+QString bannerCaption()
+{
+    return QCoreApplication::translate(
+        "LinkTexts",
+        "The friendliest online forum for astrology, tarot and the occult. Thousands of members "
+        "share their insights every day. Visit www.orrelsoft.com now!");
+}
+
+QString coBrandCaption()
+{
+    return QCoreApplication::translate(
+        "LinkTexts",
+        "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+        "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+        "co-branding.");
+}
+
+QString fullBrandCaption()
+{
+    return QCoreApplication::translate(
+        "LinkTexts",
+        "Home Business Opportunity. Start your own Internet business and make money online. Get "
+        "this software fully branded for your website. Click here for more details.");
 }
 
 } // namespace tarnholt

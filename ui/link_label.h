@@ -43,4 +43,9 @@ struct LinkLook {
 LinkLabel *placePageLink(QWidget *parent, const char *name, const QRect &geometry,
                          const QString &caption, const LinkLook &look, PublisherPage page);
 
+// Captions of the link labels that the main and the result window share, translated.
+QString bannerCaption();
+QString coBrandCaption();
+QString fullBrandCaption();
+
 } // namespace tarnholt

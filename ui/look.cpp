@@ -1,15 +1,80 @@
 #include "ui/look.h"
 
-#include "ui/enter_presses_button.h"
-
 #include <QAbstractScrollArea>
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 
 namespace tarnholt {
+
+namespace {
+
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // The keypad's Enter carries the keypad modifier; any other modifier makes a shortcut.
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button || !button->isEnabled())
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+void centreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+// Watches the window for its first show event. It sees the event before the window's own
+// handling does: a dialog, moved here, then no longer places itself over its parent.
+class FirstShowCentring : public QObject {
+public:
+    FirstShowCentring(QWidget *window, std::function<void()> alsoOnFirstShow)
+        : QObject(window), m_window(window), m_alsoOnFirstShow(std::move(alsoOnFirstShow))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show) {
+            m_window->removeEventFilter(this);
+            centreOnScreen(m_window);
+            if (m_alsoOnFirstShow)
+                m_alsoOnFirstShow();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *const m_window;
+    const std::function<void()> m_alsoOnFirstShow;
+};
+
+} // namespace
 
 QFont verdanaFont(qreal points, Weight weight, Underline underline)
 {
@@ -89,6 +154,17 @@ QPushButton *placeButton(QWidget *parent, const char *name, const QRect &geometr
     button->setAutoDefault(false);
     pressOnEnter(button);
     return button;
+}
+
+void pressOnEnter(QAbstractButton *button)
+{
+    // One filter per button, owned by it, so that it goes with the button.
+    button->installEventFilter(new EnterPressesButton(button));
+}
+
+void centreOnFirstShow(QWidget *window, std::function<void()> alsoOnFirstShow)
+{
+    new FirstShowCentring(window, std::move(alsoOnFirstShow));
 }
 
 } // namespace tarnholt

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QRect>
 
+#include <functional>
+
 class QAbstractButton;
 class QAbstractScrollArea;
 class QGroupBox;
@@ -61,8 +63,17 @@ QGroupBox *placeFrame(QWidget *parent, const char *name, const QRect &geometry,
                       const QString &caption, const QColor &background, const QColor &captionColour,
                       const QFont &captionFont);
 
-// A command button in the program's face colour.
+// A command button in the program's face colour, pressed by Enter as well as Space.
 QPushButton *placeButton(QWidget *parent, const char *name, const QRect &geometry,
                          const QString &caption, const QFont &font);
+
+// A focused button is pressed by Enter and Return as well as by Space, as on every desktop.
+// Qt does this only for a dialog's auto-default buttons; ours are neither default nor
+// auto-default, so that Enter keeps no window-wide meaning.
+void pressOnEnter(QAbstractButton *button);
+
+// Centres the window on its screen as it is shown the first time, before it appears; later
+// showings leave it where it was. alsoOnFirstShow, if given, runs at that moment too.
+void centreOnFirstShow(QWidget *window, std::function<void()> alsoOnFirstShow = {});
 
 } // namespace tarnholt

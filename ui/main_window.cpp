@@ -3,18 +3,16 @@
 #include "engine/engine.h"
 #include "shell/random.h"
 #include "site/page_opener.h"
-#include "site/text.h"
 #include "tarnholt_version.h"
-#include "ui/centring.h"
+#include "text/text.h"
+#include "ui/exit_screen.h"
 #include "ui/link_label.h"
-#include "ui/link_texts.h"
 #include "ui/look.h"
 #include "ui/menu_bar.h"
 #include "ui/message_box.h"
-#include "ui/native_window.h"
+#include "ui/program_style.h"
 #include "ui/result_window.h"
 #include "ui/twips.h"
-#include "ui/window_closing.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -155,6 +153,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     fillDateLists();
     centreOnFirstShow(this);
+    useProgramStyle(this);
 }
 
 MainWindow::~MainWindow()
@@ -326,7 +325,6 @@ void MainWindow::requestSign()
     const std::optional<SignId> sign = determineSign(details.day, details.month);
     if (!m_resultWindow) {
         m_resultWindow = new ResultWindow(this, m_signPictures);
-        createWithOwnIconOnly(m_resultWindow);
     }
     if (sign)
         m_resultWindow->presentSign(*sign);

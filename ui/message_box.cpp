@@ -1,7 +1,7 @@
 #include "ui/message_box.h"
 
-#include "site/text.h"
 #include "tarnholt_version.h"
+#include "text/text.h"
 
 namespace tarnholt {
 

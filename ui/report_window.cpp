@@ -4,23 +4,26 @@
 #include "report/report_composer.h"
 #include "report/report_file.h"
 #include "report/report_printer.h"
-#include "report/rich_text_links.h"
 #include "site/page_opener.h"
 #include "site/site.h"
-#include "site/text.h"
 #include "tarnholt_version.h"
-#include "ui/centring.h"
+#include "text/text.h"
 #include "ui/clipboard_rule.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
-#include "ui/native_window.h"
-#include "ui/report_file_dialog.h"
+#include "ui/program_style.h"
 #include "ui/result_window.h"
+#include "ui/rich_text_links.h"
 #include "ui/twips.h"
 
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -37,6 +40,40 @@ QFont sansSerifFont(qreal points)
     return font;
 }
 
+ReportFormat formatOfFilter(const QString &filter)
+{
+    return reportFormatOfFilter(filter).value_or(ReportFormat::Rtf);
+}
+
+// With Qt's own dialog the user is still there to pick another name when a target is refused.
+// A desktop's dialog has closed by the time accept() runs, so there the caller refuses.
+class ReportFileDialog : public QFileDialog {
+public:
+    explicit ReportFileDialog(QWidget *parent) : QFileDialog(parent) {}
+
+    bool usesQtDialog() const
+    {
+        return testOption(QFileDialog::DontUseNativeDialog) ||
+               QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+    }
+
+    void accept() override
+    {
+        // The suffix a bare name gets follows the filter in force now, however it was chosen.
+        setDefaultSuffix(reportFormatSuffix(formatOfFilter(selectedNameFilter())));
+        if (usesQtDialog() && !selectedFiles().isEmpty()) {
+            const ReportTarget target =
+                reportTargetFor(selectedFiles().constFirst(), formatOfFilter(selectedNameFilter()));
+            if (const QString refusal = saveTargetRefusal(target.path); !refusal.isEmpty()) {
+                showMessage(this, refusal, QMessageBox::Warning);
+                return;
+            }
+        }
+        // Asks before replacing a file, then closes.
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 ReportWindow::ReportWindow(ResultWindow *resultWindow)
@@ -46,7 +83,8 @@ ReportWindow::ReportWindow(ResultWindow *resultWindow)
       m_saveButton(placeButton(this, "cmdSave", twipsRect(5400, 6570, 1125, 345), tr("&Save"),
                                sansSerifFont(8.25))),
       m_printButton(placeButton(this, "cmdPrint", twipsRect(6555, 6570, 1125, 345), tr("&Print"),
-                                verdanaFont(8.25, Weight::Bold)))
+                                verdanaFont(8.25, Weight::Bold))),
+      m_signName(resultWindow->shownFields().signName)
 {
     setObjectName(QStringLiteral("frmSave"));
     setWindowTitle(toQString(kWindowCaption));
@@ -101,21 +139,10 @@ ReportWindow::ReportWindow(ResultWindow *resultWindow)
     setTabOrder(m_printButton, m_saveButton);
 
     // Links are detected as the text goes in.
-    hookRichTextLinks(m_reportView, this);
+    new RichTextLinks(m_reportView);
     renderReport(*m_reportView->document(), composeReport(resultWindow->shownFields()));
     m_reportView->setFocus();
-}
-
-// The box goes with the window, so its link marks can stay.
-ReportWindow::~ReportWindow()
-{
-    unhookRichTextLinks(LinkMarks::Keep);
-}
-
-void ReportWindow::done(int result)
-{
-    unhookRichTextLinks(LinkMarks::Keep);
-    QDialog::done(result);
+    useProgramStyle(this);
 }
 
 void ReportWindow::saveReport()
@@ -132,21 +159,83 @@ void ReportWindow::saveReport()
 
 void ReportWindow::printReport()
 {
-    // The selection alone decides what is printed, whatever the user ticks in the dialog.
+    // The selection decides between it and the whole report, whatever the user ticks.
     const QTextCursor selection = m_reportView->textCursor();
     QPrinter printer(QPrinter::HighResolution);
+    // Qt's dialog then prints to a PDF file, and would otherwise offer only a folder.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(defaultPrintFilePath(m_signName));
     QPrintDialog dialog(&printer, this);
     configurePrintDialog(dialog, selection.hasSelection());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    tarnholt::printReport(*m_reportView->document(), selection, printer);
+    // Qt's own dialog may still offer a page range; a range the user chose is printed.
+    const QPageRanges pages =
+        printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+    // A printer that fails says so itself, or not at all.
+    tarnholt::printReport(*m_reportView->document(), selection, printer, pages);
 }
 
 void showReport(ResultWindow *resultWindow)
 {
     ReportWindow report(resultWindow);
-    createWithOwnIconOnly(&report);
     report.exec();
+}
+
+std::optional<ReportTarget> chooseReportTarget(QWidget *parent)
+{
+    QStringList filters;
+    for (const ReportFormat format : kReportFormats)
+        filters << reportFormatFilter(format);
+
+    // Shown again after a refusal, with the name and filter the user had chosen.
+    QString keptPath;
+    QString keptFilter = filters.constFirst();
+    for (;;) {
+        // A new dialog each time: of an earlier showing, only the folder that the dialog
+        // remembers itself carries over.
+        ReportFileDialog dialog(parent);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(keptFilter);
+        dialog.setDefaultSuffix(reportFormatSuffix(formatOfFilter(keptFilter)));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        dialog.setWindowTitle(toQString(kApplicationTitle));
+        dialog.selectFile(keptPath);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+
+        const QString chosen = dialog.selectedFiles().constFirst();
+        const ReportTarget target =
+            reportTargetFor(chosen, formatOfFilter(dialog.selectedNameFilter()));
+        keptPath = target.path;
+        keptFilter = reportFormatFilter(target.format);
+        if (const QString refusal = saveTargetRefusal(target.path); !refusal.isEmpty()) {
+            showMessage(parent, refusal, QMessageBox::Warning);
+            continue;
+        }
+        // A desktop's dialog may leave the suffix to us: then it has not asked about the
+        // file that the suffix names.
+        if (target.path != chosen && QFileInfo::exists(target.path) &&
+            !askYesNo(parent,
+                      QCoreApplication::translate("ReportFileDialog",
+                                                  "%1 already exists.\nDo you want to replace it?")
+                          .arg(QFileInfo(target.path).fileName()),
+                      QMessageBox::Warning)) {
+            continue;
+        }
+        return target;
+    }
+}
+
+void configurePrintDialog(QPrintDialog &dialog, bool hasSelection)
+{
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
+    dialog.setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
+                                      : QAbstractPrintDialog::AllPages);
 }
 
 } // namespace tarnholt

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "report/report_format.h"
+
 #include <QDialog>
 
+#include <optional>
+
+class QPrintDialog;
 class QPushButton;
 class QTextEdit;
 
@@ -16,12 +21,7 @@ class ReportWindow : public QDialog {
 
 public:
     explicit ReportWindow(ResultWindow *resultWindow);
-    ~ReportWindow() override;
 
-    // Closing unloads the link support before the window goes.
-    void done(int result) override;
-
-protected:
 private slots:
     // Asks for a file name and format and writes the report there.
     void saveReport();
@@ -32,10 +32,22 @@ private:
     QTextEdit *const m_reportView;
     QPushButton *const m_saveButton;
     QPushButton *const m_printButton;
+    const QString m_signName;
 };
 
 // Opens the report of the sign the result window shows, modally over it, and returns when it
 // has closed.
 void showReport(ResultWindow *resultWindow);
+
+// Asks where to save the report and in which format, titled with the program's title, with
+// "Rich Text Format" first and selected. A target that cannot be written (a missing or
+// read-only folder, a read-only file) is refused with its reason and the user chooses again,
+// the name kept. Nothing when the user cancels. With Qt's own dialog
+// (Qt::AA_DontUseNativeDialogs), a refused target is refused inside the dialog.
+std::optional<ReportTarget> chooseReportTarget(QWidget *parent);
+
+// What the print dialog offers: all pages, and the selection (preset) only when there is one;
+// no page range and no current page.
+void configurePrintDialog(QPrintDialog &dialog, bool hasSelection);
 
 } // namespace tarnholt

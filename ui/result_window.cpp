@@ -1,19 +1,18 @@
 #include "ui/result_window.h"
 
 #include "assets/sign_pictures.h"
+#include "report/shown_record.h"
 #include "site/page_opener.h"
-#include "site/text.h"
 #include "tarnholt_version.h"
-#include "ui/centring.h"
+#include "text/text.h"
 #include "ui/clipboard_rule.h"
+#include "ui/exit_screen.h"
 #include "ui/link_label.h"
-#include "ui/link_texts.h"
 #include "ui/look.h"
 #include "ui/menu_bar.h"
+#include "ui/program_style.h"
 #include "ui/report_window.h"
-#include "ui/shown_record.h"
 #include "ui/twips.h"
-#include "ui/window_closing.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -86,6 +85,7 @@ ResultWindow::ResultWindow(QWidget *mainWindow, const SignPictureList &pictures)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The box takes the keyboard when the window first comes up.
     centreOnFirstShow(this, [this] { m_characteristicsView->setFocus(); });
+    useProgramStyle(this);
 }
 
 void ResultWindow::placeControls()

@@ -3,7 +3,7 @@
 // and back without a mouse.
 
 #include "engine/engine.h"
-#include "site/text.h"
+#include "text/text.h"
 #include "ui/about_dialog.h"
 #include "ui/exit_screen.h"
 #include "ui/main_window.h"

@@ -5,7 +5,6 @@
 
 #include "shell/referral.h"
 #include "ui/exit_screen.h"
-#include "ui/exit_screen_texts.h"
 #include "ui/link_label.h"
 #include "ui/twips.h"
 
