@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -53,4 +54,21 @@ private:
     rlimit m_before{};
     void (*m_handlerBefore)(int) = nullptr;
     bool m_set = false;
+};
+
+// A home folder of the test's own for as long as it lives: what Qt's dialogs remember (the last
+// folder, in test mode under ~/.qttest) starts empty in every run, and nothing of the user's is
+// read or written.
+class PrivateHome {
+public:
+    PrivateHome() : m_before(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(m_home.path())); }
+    ~PrivateHome() { qputenv("HOME", m_before); }
+    PrivateHome(const PrivateHome &) = delete;
+    PrivateHome &operator=(const PrivateHome &) = delete;
+
+    QString path() const { return m_home.path(); }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_before;
 };

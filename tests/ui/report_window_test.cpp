@@ -10,10 +10,9 @@
 #include "report/report_format.h"
 #include "report/rtf_writer.h"
 #include "site/site.h"
-#include "site/text.h"
+#include "text/text.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
-#include "ui/report_file_dialog.h"
 #include "ui/report_window.h"
 #include "ui/result_window.h"
 #include "ui/twips.h"
@@ -26,6 +25,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -78,43 +79,37 @@ template <typename T> std::unique_ptr<QTimer> whenModal(std::function<void(T *)>
     return timer;
 }
 
-// Types a name into the save dialog and presses its Save button, or presses Cancel.
+// The dialogs are Qt's: they are answered through their public calls, as a desktop's own
+// dialog would answer.
+
+// Chooses the name in the save dialog and saves, as Save or Enter does, or cancels.
 void answerSaveDialog(QFileDialog *dialog, const QString &name, bool save = true)
 {
-    // Typed with the focus in the name box, as the user types: the dialog then follows only
-    // the name typed, not every folder that the typing passed through.
-    auto *nameBox = namedChild<QLineEdit>(dialog, "fileNameEdit");
-    nameBox->setFocus();
-    QTRY_VERIFY(nameBox->hasFocus());
-    QTest::keyClicks(nameBox, name);
-    auto *buttons = namedChild<QDialogButtonBox>(dialog, "buttonBox");
-    QTest::mouseClick(buttons->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Cancel),
-                      Qt::LeftButton);
+    // Qt's dialog leaves its name box alone while the box has the focus (the user may be
+    // typing there), so the focus goes first.
+    if (QWidget *focused = dialog->focusWidget())
+        focused->clearFocus();
+    dialog->selectFile(name);
+    // Accepted as QDialog: QFileDialog keeps its own accept() protected.
+    QDialog *asDialog = dialog;
+    if (save)
+        asDialog->accept();
+    else
+        asDialog->reject();
 }
 
-// Picks the filter of the format in the dialog's file type list, with the keyboard.
+// Picks the filter of the format in the dialog's file type list.
 void chooseFilter(QFileDialog *dialog, ReportFormat format)
 {
-    auto *types = namedChild<QComboBox>(dialog, "fileTypeCombo");
-    types->setFocus();
-    QTest::keyClick(types, Qt::Key_Home);
-    for (int i = 0; i < int(format); ++i)
-        QTest::keyClick(types, Qt::Key_Down);
+    dialog->selectNameFilter(reportFormatFilter(format));
     QCOMPARE(dialog->selectedNameFilter(), reportFormatFilter(format));
 }
 
-// Types a name into the save dialog's name box, in place of what it holds, and presses Enter.
-void typeNameAndEnter(QFileDialog *dialog, const QString &name)
+// The name the save dialog would save under now, with its folder.
+QString chosenName(QFileDialog *dialog)
 {
-    // Offscreen, no window manager gives the dialog back its activation after a message.
-    dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
-    auto *nameBox = namedChild<QLineEdit>(dialog, "fileNameEdit");
-    nameBox->setFocus();
-    QTRY_VERIFY(nameBox->hasFocus());
-    nameBox->selectAll();
-    QTest::keyClicks(nameBox, name);
-    QTest::keyClick(nameBox, Qt::Key_Return);
+    const QStringList files = dialog->selectedFiles();
+    return files.isEmpty() ? QString() : files.constFirst();
 }
 
 // A point on the third character of the first occurrence of text, in viewport coordinates.
@@ -200,13 +195,14 @@ private:
     std::unique_ptr<UrlCatcher> m_browser;
     std::unique_ptr<MessageBoxAnswerer> m_answerer;
     std::unique_ptr<QTemporaryDir> m_folder;
+    const PrivateHome m_home;
 };
 
 void ReportWindowTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    // Qt's own dialog, whose widgets the tests drive; one test turns it off.
-    setQtFileDialogForced(true);
+    // Qt's own dialog, which refuses a name while it is still open; one test turns it off.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
 void ReportWindowTest::init()
@@ -507,7 +503,9 @@ void ReportWindowTest::saveDialogStartsAfreshAndCancelWritesNothing()
                 QCOMPARE(dialog->defaultSuffix(), QStringLiteral("rtf"));
                 QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
                 QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
-                QCOMPARE(namedChild<QLineEdit>(dialog, "fileNameEdit")->text(), QString());
+                // No name yet: at most the folder it opens in.
+                QVERIFY2(chosenName(dialog).isEmpty() || QFileInfo(chosenName(dialog)).isDir(),
+                         qPrintable(chosenName(dialog)));
                 answerSaveDialog(dialog, m_folder->filePath("draft"), false);
             });
         }
@@ -624,9 +622,7 @@ void ReportWindowTest::nameInAMissingFolderIsRefused()
             // The dialog said why and stays open for another name.
             QTRY_COMPARE(int(m_answerer->seen().size()), 1);
             QVERIFY(dialog->isVisible());
-            QTest::mouseClick(
-                namedChild<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel),
-                Qt::LeftButton);
+            dialog->reject();
         });
     });
     QCOMPARE(int(m_answerer->seen().size()), 1);
@@ -688,7 +684,7 @@ void ReportWindowTest::readOnlyTargetIsRefusedInsideTheDialog()
     ResultWindow *display = present(1, 1);
     withReport(display, [&](ReportWindow *report) {
         save(report, [&](QFileDialog *dialog) {
-            typeNameAndEnter(dialog, target);
+            answerSaveDialog(dialog, target);
             // Refused before any question about replacing it, with the reason, and the user
             // is still in the dialog with the name typed.
             QTRY_COMPARE(int(m_answerer->seen().size()), 1);
@@ -698,10 +694,10 @@ void ReportWindowTest::readOnlyTargetIsRefusedInsideTheDialog()
             QVERIFY2(refusal.text.contains(QDir::toNativeSeparators(m_folder->filePath(readOnly))),
                      qPrintable(refusal.text));
             QVERIFY(dialog->isVisible());
-            QCOMPARE(namedChild<QLineEdit>(dialog, "fileNameEdit")->text(), target);
+            QCOMPARE(chosenName(dialog), target);
 
             // Another name is taken.
-            typeNameAndEnter(dialog, m_folder->filePath("good"));
+            answerSaveDialog(dialog, m_folder->filePath("good"));
             QTRY_VERIFY(!dialog->isVisible());
         });
     });
@@ -715,8 +711,9 @@ void ReportWindowTest::desktopDialogIsShownAgainAfterARefusal()
 {
     // A desktop's own dialog closes before the program sees the name. Offscreen there is no
     // desktop dialog, so Qt's stands in for it, with nothing refused inside.
-    setQtFileDialogForced(false);
-    const auto restore = qScopeGuard([] { setQtFileDialogForced(true); });
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+    const auto restore =
+        qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); });
     QVERIFY(QDir(m_folder->path()).mkdir("locked"));
     const ReadOnlyPath locked(m_folder->filePath("locked"));
     if (!locked.isReadOnly())
@@ -736,18 +733,19 @@ void ReportWindowTest::desktopDialogIsShownAgainAfterARefusal()
                 return;
             dialogs << dialog;
             nativeAllowed = nativeAllowed && !dialog->testOption(QFileDialog::DontUseNativeDialog);
-            auto *nameBox = namedChild<QLineEdit>(dialog, "fileNameEdit");
-            namesShown << nameBox->text();
-            if (dialogs.size() == 2) {
-                namesShown.last() = QDir(dialog->directory()).filePath(nameBox->text());
+            const QString shown = chosenName(dialog);
+            namesShown << (QFileInfo(shown).isDir() ? QString() : shown);
+            if (dialogs.size() == 2)
                 QCOMPARE(dialog->selectedNameFilter(), reportFormatFilter(ReportFormat::Odt));
-            }
-            if (dialogs.size() == 1)
-                answerSaveDialog(dialog, target);
-            else if (dialogs.size() == 2)
-                typeNameAndEnter(dialog, m_folder->filePath("good"));
-            else
-                dialog->reject();
+            // From outside this timer, so that a message the answer brings up is seen.
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                if (dialogs.size() == 1)
+                    answerSaveDialog(dialog, target);
+                else if (dialogs.size() == 2)
+                    answerSaveDialog(dialog, m_folder->filePath("good"));
+                else
+                    dialog->reject();
+            });
         });
         watch.start();
         QTest::mouseClick(namedChild<QPushButton>(report, "cmdSave"), Qt::LeftButton);
@@ -782,7 +780,14 @@ void ReportWindowTest::printsTheSelectionOrTheWholeReport()
     QFETCH(bool, print);
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    const QString pdf = m_folder->filePath("report.pdf");
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("A printer is installed here: the dialog would print on it");
+    // Without a printer, the dialog prints to a file named after the report, in the home
+    // folder here (there is no documents folder in it).
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(m_folder->path()));
+    const auto restoreHome = qScopeGuard([&homeBefore] { qputenv("HOME", homeBefore); });
+    const QString pdf = m_folder->filePath("Celtic birth sign report - Stag.pdf");
 
     ResultWindow *display = present(1, 1);
     withReport(display, [&](ReportWindow *report) {
@@ -800,48 +805,23 @@ void ReportWindowTest::printsTheSelectionOrTheWholeReport()
         }
 
         bool opened = false;
-        QStringList offered; // the choices of what to print
         const auto watch = whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
             opened = true;
+            // The whole report, or the selection when there is one; no page range.
             QCOMPARE(dialog->printRange(),
                      select ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
             QCOMPARE(dialog->testOption(QAbstractPrintDialog::PrintSelection), select);
-            auto *printers = namedChild<QComboBox>(dialog, "printers");
-            const int toFile = printers->findText("Print to File (PDF)");
-            QVERIFY(toFile >= 0);
-            printers->setCurrentIndex(toFile);
-            auto *fileName = namedChild<QLineEdit>(dialog, "filename");
-            fileName->clear();
-            QTest::keyClicks(fileName, pdf);
-            // Printing takes the whole report or the selection; no page range is offered, with
-            // the options open and the printer chosen.
-            for (auto *button : dialog->findChildren<QPushButton *>()) {
-                if (button->text().startsWith(QStringLiteral("&Options >>")))
-                    QTest::mouseClick(button, Qt::LeftButton);
-            }
-            for (QWidget *control :
-                 namedChild<QGroupBox>(dialog, "gbPrintRange")
-                     ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (control->isVisibleTo(dialog))
-                    offered << control->objectName();
-            }
-            for (const char *rangeControl : {"printRange", "from", "to", "pagesRadioButton",
-                                             "pagesLineEdit", "pageSetCombo"}) {
-                auto *control = dialog->findChild<QWidget *>(QLatin1String(rangeControl));
-                if (control && control->isVisibleTo(dialog))
-                    offered << QLatin1String(rangeControl);
-            }
-            auto *buttons = dialog->findChild<QDialogButtonBox *>();
-            QTest::mouseClick(
-                buttons->button(print ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
-                Qt::LeftButton);
+            QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+            QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
+            QCOMPARE(dialog->printer()->outputFileName(), pdf);
+            if (print)
+                dialog->accept();
+            else
+                dialog->reject();
         });
         QTest::mouseClick(namedChild<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
         QVERIFY(opened);
         QVERIFY(!topLevel<QPrintDialog>());
-        const QStringList choices =
-            select ? QStringList{"printAll", "printSelection"} : QStringList{"printAll"};
-        QCOMPARE(offered, choices);
         QCOMPARE(writeRtf(*box->document()), before);
 
         if (print)

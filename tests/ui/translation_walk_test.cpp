@@ -3,6 +3,7 @@
 // texts (or a name that no language changes); in German none of the program's English texts is
 // left, and Qt's own buttons speak German too.
 #include "read_only_path.h"
+#include "test_files.h"
 #include "url_catcher.h"
 #include "window_lookup.h"
 
@@ -11,11 +12,10 @@
 #include "shell/referral.h"
 #include "shell/update_reminder.h"
 #include "site/site.h"
-#include "site/text.h"
 #include "tarnholt_version.h"
+#include "text/text.h"
 #include "ui/exit_screen.h"
 #include "ui/message_box.h"
-#include "ui/report_file_dialog.h"
 #include "ui/report_window.h"
 #include "ui/result_window.h"
 
@@ -197,14 +197,15 @@ void collectModal(const std::function<void()> &open, std::vector<Shown> &texts,
             // Answered from outside this timer, so that a message the answer brings up is
             // seen by it.
             QTimer::singleShot(0, fileDialog, [fileDialog, answer] {
-                auto *buttonBox = namedChild<QDialogButtonBox>(fileDialog, "buttonBox");
                 if (answer.isEmpty()) {
-                    buttonBox->button(QDialogButtonBox::Cancel)->click();
+                    fileDialog->reject();
                     return;
                 }
-                auto *name = namedChild<QLineEdit>(fileDialog, "fileNameEdit");
-                name->setText(answer);
-                buttonBox->button(QDialogButtonBox::Save)->click();
+                // Qt's dialog leaves its name box alone while the box has the focus.
+                if (QWidget *focused = fileDialog->focusWidget())
+                    focused->clearFocus();
+                fileDialog->selectFile(answer);
+                static_cast<QDialog *>(fileDialog)->accept();
             });
             return;
         }
@@ -322,9 +323,12 @@ std::vector<Shown> walkProgram(QStringList &questionButtons)
             collectModal([&] { QTest::mouseClick(save, Qt::LeftButton); }, texts, nullptr,
                          {locked, QString()}, &report);
         }
-        // A folder the report cannot be written into: refused, or the save fails and says why.
-        collectModal([&] { QTest::mouseClick(save, Qt::LeftButton); }, texts, nullptr,
-                     {QStringLiteral("/proc/report.rtf"), QString()}, &report);
+        // A save that fails as it writes (the file may not grow past 512 bytes) says why.
+        {
+            const FileSizeLimit limit(512);
+            collectModal([&] { QTest::mouseClick(save, Qt::LeftButton); }, texts, nullptr,
+                         {folder.filePath(QStringLiteral("report.rtf")), QString()}, &report);
+        }
     }
     result->hide();
 
@@ -390,6 +394,7 @@ private slots:
     void qtSpeaksAnyLanguageItHas();
 
 private:
+    const PrivateHome m_home;
     Catalogue m_catalogue;
     UrlCatcher m_browser;
 };
@@ -398,7 +403,7 @@ void TranslationWalkTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     // Qt's own save dialog, which refuses a target while it is still open.
-    setQtFileDialogForced(true);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     m_catalogue = readTs(QStringLiteral(TARNHOLT_TS_FILE));
     QVERIFY(m_catalogue.sources.size() > 100);
 }

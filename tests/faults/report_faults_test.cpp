@@ -13,7 +13,7 @@
 #include "report/rtf_writer.h"
 
 #include <QElapsedTimer>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
@@ -178,19 +178,19 @@ void ReportFaultsTest::failingPrinterNeitherCrashesNorHangs()
     const QString textBefore = document.toPlainText();
     QTextCursor selection(&document);
 
-    QPrinter device(QPrinter::HighResolution);
-    device.setOutputFormat(QPrinter::PdfFormat);
-    device.setOutputFileName(path);
+    QPdfWriter device(path);
     const MessageBoxAnswerer answerer;
     QElapsedTimer timer;
     timer.start();
-    printReport(document, selection, device);
+    const bool printed = printReport(document, selection, device, {});
 
     QVERIFY2(timer.elapsed() < 10000, "printing gives up at once");
     QCOMPARE(document.toPlainText(), textBefore);
     QVERIFY(answerer.seen().empty());
-    if (printer != Printer::FullFileSystem)
+    if (printer != Printer::FullFileSystem) {
+        QVERIFY(!printed);
         QVERIFY(!QFileInfo::exists(path));
+    }
 }
 
 QTEST_MAIN(ReportFaultsTest)

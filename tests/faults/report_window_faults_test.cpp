@@ -8,11 +8,11 @@
 #include "ui/main_window.h"
 #include "ui/report_window.h"
 
-#include <QComboBox>
-#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
@@ -31,8 +31,14 @@ void ReportWindowFaultsTest::failingPrinterSaysNothing()
     const FullFileSystem full;
     if (!full.isMounted())
         QSKIP("No file system of our own can be mounted here (needs root)");
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("A printer is installed here: the dialog would print on it");
+    // Without a printer the dialog prints to a file named after the report in the home folder.
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(full.path()));
+    const auto restoreHome = qScopeGuard([&homeBefore] { qputenv("HOME", homeBefore); });
     QVERIFY(full.fill());
-    const QString pdf = full.filePath(QStringLiteral("report.pdf"));
+    const QString pdf = full.filePath(QStringLiteral("Celtic birth sign report - Stag.pdf"));
 
     MainWindow main;
     main.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -56,15 +62,13 @@ void ReportWindowFaultsTest::failingPrinterSaysNothing()
     connect(&watch, &QTimer::timeout, &watch, [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *dialog = qobject_cast<QPrintDialog *>(modal); dialog && !printDialogAccepted) {
-            auto *printers = namedChild<QComboBox>(dialog, "printers");
-            printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
-            auto *fileName = namedChild<QLineEdit>(dialog, "filename");
-            fileName->clear();
-            QTest::keyClicks(fileName, pdf);
+            if (dialog->printer()->outputFileName() != pdf) {
+                dialog->reject();
+                return;
+            }
             printDialogAccepted = true;
             printing.start();
-            QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
-                              Qt::LeftButton);
+            dialog->accept();
         } else if (auto *report = qobject_cast<ReportWindow *>(modal)) {
             if (!printDialogAccepted) {
                 if (reportBefore.isEmpty()) {
