@@ -41,6 +41,9 @@ done
 expect_equal "Icon" "$app_id" "$(desktop_key Icon)"
 # Qt names the window class after the program; the desktop matches windows to the entry by it.
 expect_equal "StartupWMClass" tarnholt "$(desktop_key StartupWMClass)"
+# A German menu search matches Keywords[de], and German calls a zodiac sign a Sternzeichen.
+grep -q '\(^\|;\)Sternzeichen;' <<<"$(desktop_key 'Keywords\[de\]')" ||
+  fail "Keywords[de] lacks Sternzeichen: $(desktop_key 'Keywords\[de\]')"
 
 # Every size the theme looks in must hold an icon of that size.
 for size in 32 48 64 128 256; do
