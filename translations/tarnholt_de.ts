@@ -504,23 +504,23 @@
     <name>Messages</name>
     <message>
         <source>Please Enter Only Alphabet</source>
-        <translation>Bitte gib nur Buchstaben ein.</translation>
+        <translation>Bitte gib nur die Buchstaben A bis Z ein (keine Umlaute, kein ß, keine Ziffern oder Sonderzeichen).</translation>
     </message>
     <message>
         <source>Please Enter First Name !</source>
-        <translation>Bitte gib deinen Vornamen ein!</translation>
+        <translation>Bitte gib deinen Vornamen ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Last Name !</source>
-        <translation>Bitte gib deinen Nachnamen ein!</translation>
+        <translation>Bitte gib deinen Nachnamen ein.</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>So viele Tage hat der Februar in diesem Jahr nicht. Bitte prüfe Tag und Monat!</translation>
+        <translation>Diesen Tag gibt es im Februar dieses Jahres nicht. Bitte prüfe Tag und Monat.</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Dieser Monat hat nur 30 Tage. Bitte prüfe Tag und Monat!</translation>
+        <translation>Dieser Monat hat nur 30 Tage. Bitte prüfe Tag und Monat.</translation>
     </message>
 </context>
 <context>
