@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>A Deer with elaborate branched horns, the stag has long stood for majesty and the quiet authority of the woods. Born under this sign, you carry yourself with natural dignity, and people sense you will not be hurried or pushed around. You love independence and guard it keenly; you are happiest on the move, exploring new roads and far lands. The Sun rules you, lending warmth, pride and a steady inner light.</source>
-        <translation>Mit seinem prächtig verzweigten Geweih steht der Hirsch seit jeher für Erhabenheit und die stille Autorität des Waldes. Als Kind dieses Zeichens trittst du mit natürlicher Würde auf, und die Menschen spüren, dass du dich weder drängen noch herumschieben lässt. Deine Unabhängigkeit liebst du und hütest sie wachsam; am glücklichsten bist du unterwegs, auf neuen Wegen und in fernen Ländern. Die Sonne regiert dich und schenkt dir Wärme, Stolz und ein beständiges inneres Licht.</translation>
+        <translation>Mit seinem prächtig verzweigten Geweih steht der Hirsch seit jeher für Erhabenheit und die stille Autorität des Waldes. Als Kind dieses Zeichens trittst du mit natürlicher Würde auf, und die Menschen spüren, dass du dich weder drängen noch herumkommandieren lässt. Deine Unabhängigkeit liebst du und hütest sie wachsam; am glücklichsten bist du unterwegs, auf neuen Wegen und in fernen Ländern. Die Sonne regiert dich und schenkt dir Wärme, Stolz und ein beständiges inneres Licht.</translation>
     </message>
     <message>
         <source>Crane</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>Interaction with Faeries</source>
-        <translation>Umgang mit Feen</translation>
+        <translation>Draht zur Feenwelt</translation>
     </message>
     <message>
         <source>This Celtic animal sign belongs to people of deep love and fine sensitivity. You notice everything around you, from a change in the weather to a shift in a friend&apos;s mood, and you rarely miss what goes unsaid. Your spiritual life runs deep, and you feel at home with the mysteries others avoid. Compassion comes naturally to you, so people bring you their troubles. Your artistic mind turns those feelings into music, colour and words.</source>
-        <translation>Dieses keltische Tierzeichen gehört Menschen mit großer Liebe und feinem Gespür. Dir entgeht nichts, weder ein Wetterumschwung noch eine Stimmungsänderung bei Freunden, und selten überhörst du, was unausgesprochen bleibt. Dein spirituelles Leben reicht tief, und in den Geheimnissen, denen andere ausweichen, fühlst du dich zu Hause. Mitgefühl liegt dir im Blut, darum kommen die Menschen mit ihren Sorgen zu dir. Dein künstlerischer Sinn verwandelt diese Gefühle in Musik, Farben und Worte.</translation>
+        <translation>Dieses keltische Tierzeichen steht für Menschen mit großer Liebe und feinem Gespür. Dir entgeht nichts, weder ein Wetterumschwung noch eine Stimmungsänderung bei Freunden, und selten überhörst du, was unausgesprochen bleibt. Dein Innenleben ist tief spirituell, und in den Geheimnissen, denen andere ausweichen, fühlst du dich zu Hause. Mitgefühl liegt dir im Blut, darum kommen die Menschen mit ihren Sorgen zu dir. Dein künstlerischer Sinn verwandelt diese Gefühle in Musik, Farben und Worte.</translation>
     </message>
     <message>
         <source>Bear</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Moon, the planet of tides and cycles, rules over you and keeps you in tune with the deep rhythms of life. The adder stands for life energy and renewal: just as it sheds its old scales to reveal fresh ones, you can let go of the past and begin again, stronger each time. Family bonds mean a great deal to you, and you guard the people you love fiercely. You are also a pioneer at heart, eager to walk where nobody has walked before and to bring back healing for others. </source>
-        <translation>Der Mond, Gestirn der Gezeiten und Zyklen, regiert dich und hält dich im Einklang mit den tiefen Rhythmen des Lebens. Die Schlange steht für Lebenskraft und Erneuerung: So wie sie ihre alte Haut abstreift und darunter eine neue zeigt, kannst du die Vergangenheit loslassen und neu beginnen, jedes Mal stärker. Familienbande bedeuten dir viel, und die Menschen, die du liebst, beschützt du leidenschaftlich. Zugleich bist du eine Pionierseele: Du willst Wege gehen, die noch niemand gegangen ist, und anderen Heilung mitbringen.</translation>
+        <translation>Der Mond, Gestirn der Gezeiten und Zyklen, regiert dich und hält dich im Einklang mit den tiefen Rhythmen des Lebens. Die Schlange steht für Lebenskraft und Erneuerung: So wie sie ihre alte Haut abstreift und darunter eine neue zeigt, kannst du die Vergangenheit loslassen und neu beginnen, jedes Mal stärker. Familienbande bedeuten dir viel, und die Menschen, die du liebst, beschützt du leidenschaftlich. Zugleich steckt in dir ein Pioniergeist: Du willst Wege gehen, die noch niemand gegangen ist, und anderen Heilung bringen.</translation>
     </message>
     <message>
         <source>Bee</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Ability to predict</source>
-        <translation>Gabe der Vorhersage</translation>
+        <translation>Blick in die Zukunft</translation>
     </message>
     <message>
         <source>In symbolic level, Bee stands for order, diligence and a well-run community. Like the busy insect, you are organised and hardworking, and you rarely leave a task half done. You are sociable and warm-hearted, happiest among friends and family in a home full of life. Vulcan, the smith of the gods, rules you and lends you the skill to forge something new from raw material. You communicate with ease, and your innovative ideas often surprise those around you. </source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>This Celtic Animal sign is ruled by Jupiter, the planet of growth and good fortune. Your intuition is sharp, and you often sense what people need before they ask. You are fiercely loyal to your friends and stand by them through thick and thin. A true optimist at heart, you see the bright side of almost everything. You dream of long journeys and new horizons, and your easy charm wins you friends wherever you go. </source>
-        <translation>Dieses keltische Tierzeichen wird von Jupiter regiert, dem Planeten des Wachstums und des Glücks. Deine Intuition ist scharf, und oft spürst du, was andere brauchen, noch ehe sie darum bitten. Deinen Freunden hältst du unerschütterlich die Treue und gehst mit ihnen durch dick und dünn. Du bist von Grund auf zuversichtlich und siehst fast überall die Sonnenseite. Du träumst von weiten Reisen und neuen Horizonten, und mit deinem unbeschwerten Charme gewinnst du Freunde, wohin du auch kommst.</translation>
+        <translation>Dieses keltische Tierzeichen wird von Jupiter regiert, dem Planeten des Wachstums und des Glücks. Deine Intuition ist ausgeprägt, und oft spürst du, was andere brauchen, noch ehe sie darum bitten. Deinen Freunden hältst du unerschütterlich die Treue und gehst mit ihnen durch dick und dünn. Du bist von Grund auf zuversichtlich und siehst fast immer die Sonnenseite des Lebens. Du träumst von weiten Reisen und neuen Horizonten, und mit deinem unbeschwerten Charme gewinnst du Freunde, wohin du auch kommst.</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Ruled by Mercury, you have a quick, reasoning mind that can untangle almost any problem. You are watchful by nature, noticing small signs others miss, and weigh them before you act. People turn to you for leadership because you stay calm and clear-headed. You set trends rather than follow them, and your ideas spread far. Beneath your practical side lies a rich spiritual life that guides you upstream against every current.</source>
-        <translation>Merkur regiert dich und schenkt dir einen schnellen, klar denkenden Verstand, der fast jedes Problem entwirren kann. Du bist von Natur aus wachsam, bemerkst kleine Zeichen, die anderen entgehen, und wägst sie ab, bevor du handelst. Die Menschen folgen gern deiner Führung, weil du ruhig und besonnen bleibst. Du setzt Trends, statt ihnen zu folgen, und deine Ideen ziehen weite Kreise. Unter deiner praktischen Seite liegt ein reiches spirituelles Leben, das dich stromaufwärts gegen jede Strömung führt.</translation>
+        <translation>Merkur regiert dich und schenkt dir einen schnellen, klar denkenden Verstand, der fast jedes Problem entwirren kann. Du bist von Natur aus wachsam, bemerkst kleine Zeichen, die anderen entgehen, und wägst sie ab, bevor du handelst. Die Menschen folgen gern deiner Führung, weil du ruhig und besonnen bleibst. Du setzt Trends, statt ihnen zu folgen, und deine Ideen ziehen weite Kreise. Unter deiner praktischen Seite liegt ein reiches spirituelles Leben, das dich&#xa0;– wie den Lachs&#xa0;– gegen den Strom schwimmen lässt.</translation>
     </message>
     <message>
         <source>Swan</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Owl, Cat and Bear are also signs whose company you will enjoy. Still, you are most compatible of all with Crane and Bee.</source>
-        <translation>Auch die Gesellschaft von Eule, Katze und Bär wirst du genießen. Am allerbesten aber passt du zu Kranich und Biene.</translation>
+        <translation>Auch die Gesellschaft von Eule, Katze und Bär genießt du. Am allerbesten aber passt du zu Kranich und Biene.</translation>
     </message>
     <message>
         <source>If Swan is your sign, you move through life with modesty and gentleness. Venus, the planet of love and beauty, rules you, giving you a fine sense of beauty in art, nature and people. You adapt easily to new places and new company, gliding over rough water with grace. Your self-confidence is calm rather than showy, and others feel at ease around you. You love deeply and faithfully. </source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>You are most compatible with Cat and Bear. Bee, Swan and Crane are also very good company.</source>
-        <translation>Am besten passt du zu Katze und Bär. Auch Biene, Schwan und Kranich sind dir sehr gute Gesellschaft.</translation>
+        <translation>Am besten passt du zu Katze und Bär. Auch mit Biene, Schwan und Kranich bist du in bester Gesellschaft.</translation>
     </message>
     <message>
         <source>Ability to hear unsaid things</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>You are most compatible with Seal and Salmon. Adder, Cat and Crane also match you well.</source>
-        <translation>Am besten passt du zu Robbe und Lachs. Auch Schlange, Katze und Kranich passen gut zu dir.</translation>
+        <translation>Am besten passt du zu Robbe und Lachs. Auch mit Schlange, Katze und Kranich verstehst du dich gut.</translation>
     </message>
     <message>
         <source>The dominating lord of your sign is Saturn, the planet of discipline and time. You show remarkable determination when times are hard, and setbacks only make you more resolute. You work methodically, one careful step after another, and you seldom lose your way. You love harmony and order, at home and at work, and bring calm to chaos. People trust you, because you keep your promises and guard their secrets loyally. </source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>You are an exceptional soul and you do things your own way, whatever others may think. Ambition drives you, yet you keep a deep spiritual life and a kind heart. Above all you love your freedom and will not let anyone cage you.</source>
-        <translation>Du bist eine außergewöhnliche Seele und gehst deinen eigenen Weg, ganz gleich, was andere denken. Ehrgeiz treibt dich an, und doch bewahrst du dir ein tiefes spirituelles Leben und ein gütiges Herz. Über alles liebst du deine Freiheit, und niemand sperrt dich in einen Käfig.</translation>
+        <translation>Du bist eine außergewöhnliche Seele und gehst deinen eigenen Weg, ganz gleich, was andere denken. Ehrgeiz treibt dich an, und doch bewahrst du dir ein tiefes spirituelles Leben und ein gütiges Herz. Deine Freiheit liebst du über alles, und in einen Käfig sperren lässt du dich von niemandem.</translation>
     </message>
 </context>
 <context>
