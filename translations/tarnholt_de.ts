@@ -446,11 +446,11 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-Branding: Setz deinen Seitennamen und Link hierher und gewinne treue Besucher für deine Website. Details unter „Hilfe“. Klicke hier für mehr Infos zum Co-Branding.</translation>
+        <translation>Co-Branding: Platziere hier Namen und Link deiner Website und gewinne treue Besucher. Details unter „Hilfe“. Klicke hier für mehr Infos zum Co-Branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründe dein eigenes Internet-Business und verdiene online Geld. Hol dir diese Software ganz unter deiner Marke. Klicke hier für Details.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründe dein eigenes Internet-Business und verdiene online Geld. Biete diese Software unter deiner eigenen Marke auf deiner Website an. Hier erfährst du mehr.</translation>
     </message>
 </context>
 <context>
@@ -720,11 +720,11 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Gründe dein eigenes Internet-Business und verdiene online Geld. Hol dir diese Software ganz unter deiner Marke.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründe dein eigenes Internet-Business und verdiene online Geld. Biete diese Software unter deiner eigenen Marke auf deiner Website an.</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Klicke hier für Details.</translation>
+        <translation>Hier erfährst du mehr.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -897,7 +897,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründe dein eigenes Internet-Business und verdiene online Geld. Hol dir diese Software ganz unter deiner Marke. Klicke hier für Details.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründe dein eigenes Internet-Business und verdiene online Geld. Biete diese Software unter deiner eigenen Marke auf deiner Website an. Hier erfährst du mehr.</translation>
     </message>
     <message>
         <source>Report</source>
