@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>According to ancient knowledge, the bear is a creature of great power and firm resolve, and so are you. Mars, your ruler, gives you fire and the will to fight for what matters. You trust your own instincts and set clear goals, then move toward them step by step. Your courage shows most when others waver. You hold your forefathers in deep respect and keep their stories alive for those who come after you. </source>
-        <translation>Nach altem Wissen ist der Bär ein Geschöpf von großer Kraft und fester Entschlossenheit – genau wie du. Mars, dein Herrscher, schenkt dir Feuer und den Willen, für das zu kämpfen, was zählt. Du vertraust deinem Instinkt, setzt dir klare Ziele und gehst sie Schritt für Schritt an. Dein Mut zeigt sich gerade dann, wenn andere zaudern. Deine Vorfahren achtest du zutiefst und hältst ihre Geschichten lebendig für alle, die nach dir kommen.</translation>
+        <translation>Nach altem Wissen ist der Bär ein Geschöpf von großer Kraft und fester Entschlossenheit&#xa0;– genau wie du. Mars, dein Herrscher, schenkt dir Feuer und den Willen, für das zu kämpfen, was zählt. Du vertraust deinem Instinkt, setzt dir klare Ziele und gehst sie Schritt für Schritt an. Dein Mut zeigt sich gerade dann, wenn andere zaudern. Deine Vorfahren achtest du zutiefst und hältst ihre Geschichten lebendig für alle, die nach dir kommen.</translation>
     </message>
     <message>
         <source>Adder</source>
@@ -423,11 +423,11 @@
     </message>
     <message>
         <source>Please do visit the Orrelsoft discussion forum regularly and take an active part in it. Without your visits and your posts we cannot support and maintain our programs, so your help on the forum keeps them going.</source>
-        <translation>Besuche bitte regelmäßig das Diskussionsforum von Orrelsoft und mach aktiv mit. Ohne deine Besuche und Beiträge können wir unsere Programme nicht betreuen und pflegen – deine Hilfe im Forum hält sie am Leben.</translation>
+        <translation>Besuche bitte regelmäßig das Diskussionsforum von Orrelsoft und mach aktiv mit. Ohne deine Besuche und Beiträge können wir unsere Programme nicht betreuen und pflegen&#xa0;– deine Hilfe im Forum hält sie am Leben.</translation>
     </message>
     <message>
         <source>The Orrelsoft forum is a free online discussion forum. Please visit it regularly and take part in it, as every visit helps us develop and maintain this program.</source>
-        <translation>Das Orrelsoft-Forum ist ein kostenloses Online-Diskussionsforum. Besuche es bitte regelmäßig und mach mit – jeder Besuch hilft uns, dieses Programm weiterzuentwickeln und zu pflegen.</translation>
+        <translation>Das Orrelsoft-Forum ist ein kostenloses Online-Diskussionsforum. Besuche es bitte regelmäßig und mach mit&#xa0;– jeder Besuch hilft uns, dieses Programm weiterzuentwickeln und zu pflegen.</translation>
     </message>
     <message>
         <source>The Orrelsoft forum needs your help. By visiting it regularly and taking an active part in its discussions, you help us maintain this program and develop many more. Please support us on our forum.</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>If you enjoyed this program, you will love the other programs from Orrelsoft. Our catalogue holds software for astrology, psychic readings, tarot, numerology and the occult, all ready for you to download and try today. Whether you are curious about the stars, the cards or the meaning of numbers, there is a program waiting for you. Click the link below to see them all.</source>
-        <translation>Hat dir dieses Programm gefallen? Dann wirst du die anderen Programme von Orrelsoft lieben. Unser Katalog bietet Software für Astrologie, Hellsehen, Tarot, Numerologie und Okkultes – alles bereit, um es noch heute herunterzuladen und auszuprobieren. Ob dich die Sterne, die Karten oder die Bedeutung der Zahlen reizen: Hier wartet ein Programm auf dich. Über den Link unten findest du sie alle.</translation>
+        <translation>Hat dir dieses Programm gefallen? Dann wirst du die anderen Programme von Orrelsoft lieben. Unser Katalog bietet Software für Astrologie, Hellsehen, Tarot, Numerologie und Okkultes&#xa0;– alles bereit, um es noch heute herunterzuladen und auszuprobieren. Ob dich die Sterne, die Karten oder die Bedeutung der Zahlen reizen: Hier wartet ein Programm auf dich. Über den Link unten findest du sie alle.</translation>
     </message>
 </context>
 <context>
