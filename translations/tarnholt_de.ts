@@ -380,11 +380,11 @@
     <name>CommandLine</name>
     <message>
         <source>Names your Celtic animal birth sign from your date of birth. Without options it opens its window.</source>
-        <translation>Nennt dir dein keltisches Tierzeichen zu deinem Geburtsdatum. Ohne Optionen öffnet es sein Fenster.</translation>
+        <translation>Ermittelt das keltische Tierzeichen zu einem Geburtsdatum. Ohne Optionen startet das Programm mit seinem Fenster.</translation>
     </message>
     <message>
         <source>Print the sign of the date of birth DATE (YYYY-MM-DD, such as 1988-08-15) as the result window shows it, and exit without a window. An impossible date prints the main window&apos;s message and exits with status 2.</source>
-        <translation>Zeigt dir das Tierzeichen zum Geburtsdatum DATUM (JJJJ-MM-TT, etwa 1988-08-15), wie das Ergebnisfenster es zeigt, und endet ohne Fenster. Bei einem unmöglichen Datum erscheint die Meldung des Hauptfensters, und das Programm endet mit Status 2.</translation>
+        <translation>Gibt das Tierzeichen zum Geburtsdatum DATUM (JJJJ-MM-TT, zum Beispiel 1988-08-15) so aus, wie es das Ergebnisfenster zeigt, und beendet sich, ohne ein Fenster zu öffnen. Bei einem ungültigen Datum wird die Meldung des Hauptfensters ausgegeben und das Programm mit Status 2 beendet.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -400,19 +400,19 @@
     </message>
     <message>
         <source>--report needs --sign.</source>
-        <translation>--report geht nur zusammen mit --sign.</translation>
+        <translation>--report ist nur zusammen mit --sign möglich.</translation>
     </message>
     <message>
         <source>%1 is no date of the form YYYY-MM-DD, such as 1988-08-15.</source>
-        <translation>%1 ist kein Datum der Form JJJJ-MM-TT, etwa 1988-08-15.</translation>
+        <translation>%1 ist kein Datum im Format JJJJ-MM-TT (z. B. 1988-08-15).</translation>
     </message>
     <message>
         <source>cannot write %1: the report is written to a file named *.rtf, *.pdf or *.odt</source>
-        <translation>%1 kann nicht geschrieben werden: Der Bericht wird in eine Datei namens *.rtf, *.pdf oder *.odt geschrieben.</translation>
+        <translation>%1 kann nicht geschrieben werden: Der Dateiname muss auf .rtf, .pdf oder .odt enden.</translation>
     </message>
     <message>
         <source>With --sign, also write the sign&apos;s report to FILE, in the format its suffix names (.rtf: Rich Text Format, .pdf: PDF document, .odt: OpenDocument text).</source>
-        <translation>Schreibt mit --sign zusätzlich den Bericht zum Tierzeichen in DATEI, im Format, das die Dateiendung nennt (.rtf: Rich-Text-Format, .pdf: PDF-Dokument, .odt: OpenDocument-Text).</translation>
+        <translation>Schreibt zusammen mit --sign den Bericht in DATEI; das Format richtet sich nach der Dateiendung (.rtf: Rich-Text-Format, .pdf: PDF-Dokument, .odt: OpenDocument-Text).</translation>
     </message>
 </context>
 <context>
