@@ -44,13 +44,17 @@ find_program(TARNHOLT_GZIP gzip REQUIRED)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
 function(tarnholt_install_gzipped source destination)
   cmake_path(GET source FILENAME name)
-  set(compressed ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
+  # Kept apart by destination: the manual page has the same name in every language.
+  set(folder ${PROJECT_BINARY_DIR}/packaging/gz/${destination})
+  file(MAKE_DIRECTORY ${folder})
+  set(compressed ${folder}/${name}.gz)
+  string(MAKE_C_IDENTIFIER "${destination}/${name}" target)
   add_custom_command(OUTPUT ${compressed}
     COMMAND ${TARNHOLT_GZIP} -9n --stdout ${source} > ${compressed}
     DEPENDS ${source}
-    COMMENT "Compressing ${name}"
+    COMMENT "Compressing ${destination}/${name}"
     VERBATIM)
-  add_custom_target(tarnholt_gzip_${name} ALL DEPENDS ${compressed})
+  add_custom_target(tarnholt_gzip_${target} ALL DEPENDS ${compressed})
   install(FILES ${compressed} DESTINATION ${destination})
 endfunction()
 
@@ -59,13 +63,17 @@ endfunction()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 tarnholt_install_gzipped(${TARNHOLT_PACKAGING_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
 
-# The manual page: games are in section 6. Its version and date come from the project and
-# from the metainfo's entry for this release, so that neither drifts.
+# The manual page, in English and in German: games are in section 6. Its version and date come
+# from the project and from the metainfo's entry for this release, so that neither drifts.
 file(READ ${TARNHOLT_PACKAGING_DIR}/${TARNHOLT_APP_ID}.metainfo.xml metainfo)
 string(REGEX MATCH "<release version=\"${PROJECT_VERSION}\" date=\"([0-9-]+)\"" release "${metainfo}")
 set(TARNHOLT_RELEASE_DATE ${CMAKE_MATCH_1})
 configure_file(${TARNHOLT_PACKAGING_DIR}/tarnholt.6.in ${PROJECT_BINARY_DIR}/packaging/man/tarnholt.6 @ONLY)
 tarnholt_install_gzipped(${PROJECT_BINARY_DIR}/packaging/man/tarnholt.6 ${CMAKE_INSTALL_MANDIR}/man6)
+configure_file(${TARNHOLT_PACKAGING_DIR}/tarnholt.de.6.in ${PROJECT_BINARY_DIR}/packaging/man/de/tarnholt.6
+  @ONLY)
+tarnholt_install_gzipped(${PROJECT_BINARY_DIR}/packaging/man/de/tarnholt.6
+  ${CMAKE_INSTALL_MANDIR}/de/man6)
 
 # The Debian package. Its library dependencies come from dpkg-shlibdeps (dpkg-dev and file
 # must be installed); the Qt platform and image plugins ship in libqt6gui6, which the

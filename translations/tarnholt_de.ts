@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>A Deer with elaborate branched horns, the stag has long stood for majesty and the quiet authority of the woods. Born under this sign, you carry yourself with natural dignity, and people sense you will not be hurried or pushed around. You love independence and guard it keenly; you are happiest on the move, exploring new roads and far lands. The Sun rules you, lending warmth, pride and a steady inner light.</source>
-        <translation>Mit seinem prächtig verzweigten Geweih steht der Hirsch seit jeher für Erhabenheit und die stille Autorität des Waldes. Als Kind dieses Zeichens trittst du mit natürlicher Würde auf, und die Menschen spüren, dass du dich weder drängen noch herumschieben lässt. Deine Unabhängigkeit liebst du und hütest sie wachsam; am glücklichsten bist du unterwegs, auf neuen Wegen und in fernen Ländern. Die Sonne regiert dich und schenkt dir Wärme, Stolz und ein beständiges inneres Licht.</translation>
+        <translation>Mit seinem prächtig verzweigten Geweih steht der Hirsch seit jeher für Erhabenheit und die stille Autorität des Waldes. Als Kind dieses Zeichens trittst du mit natürlicher Würde auf, und die Menschen spüren, dass du dich weder drängen noch herumkommandieren lässt. Deine Unabhängigkeit liebst du und hütest sie wachsam; am glücklichsten bist du unterwegs, auf neuen Wegen und in fernen Ländern. Die Sonne regiert dich und schenkt dir Wärme, Stolz und ein beständiges inneres Licht.</translation>
     </message>
     <message>
         <source>Crane</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>Interaction with Faeries</source>
-        <translation>Umgang mit Feen</translation>
+        <translation>Draht zur Feenwelt</translation>
     </message>
     <message>
         <source>This Celtic animal sign belongs to people of deep love and fine sensitivity. You notice everything around you, from a change in the weather to a shift in a friend&apos;s mood, and you rarely miss what goes unsaid. Your spiritual life runs deep, and you feel at home with the mysteries others avoid. Compassion comes naturally to you, so people bring you their troubles. Your artistic mind turns those feelings into music, colour and words.</source>
-        <translation>Dieses keltische Tierzeichen gehört Menschen mit großer Liebe und feinem Gespür. Dir entgeht nichts, weder ein Wetterumschwung noch eine Stimmungsänderung bei Freunden, und selten überhörst du, was unausgesprochen bleibt. Dein spirituelles Leben reicht tief, und in den Geheimnissen, denen andere ausweichen, fühlst du dich zu Hause. Mitgefühl liegt dir im Blut, darum kommen die Menschen mit ihren Sorgen zu dir. Dein künstlerischer Sinn verwandelt diese Gefühle in Musik, Farben und Worte.</translation>
+        <translation>Dieses keltische Tierzeichen steht für Menschen mit großer Liebe und feinem Gespür. Dir entgeht nichts, weder ein Wetterumschwung noch eine Stimmungsänderung bei Freunden, und selten überhörst du, was unausgesprochen bleibt. Dein Innenleben ist tief spirituell, und in den Geheimnissen, denen andere ausweichen, fühlst du dich zu Hause. Mitgefühl liegt dir im Blut, darum kommen die Menschen mit ihren Sorgen zu dir. Dein künstlerischer Sinn verwandelt diese Gefühle in Musik, Farben und Worte.</translation>
     </message>
     <message>
         <source>Bear</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>According to ancient knowledge, the bear is a creature of great power and firm resolve, and so are you. Mars, your ruler, gives you fire and the will to fight for what matters. You trust your own instincts and set clear goals, then move toward them step by step. Your courage shows most when others waver. You hold your forefathers in deep respect and keep their stories alive for those who come after you. </source>
-        <translation>Nach altem Wissen ist der Bär ein Geschöpf von großer Kraft und fester Entschlossenheit – genau wie du. Mars, dein Herrscher, schenkt dir Feuer und den Willen, für das zu kämpfen, was zählt. Du vertraust deinem Instinkt, setzt dir klare Ziele und gehst sie Schritt für Schritt an. Dein Mut zeigt sich gerade dann, wenn andere zaudern. Deine Vorfahren achtest du zutiefst und hältst ihre Geschichten lebendig für alle, die nach dir kommen.</translation>
+        <translation>Nach altem Wissen ist der Bär ein Geschöpf von großer Kraft und fester Entschlossenheit&#xa0;– genau wie du. Mars, dein Herrscher, schenkt dir Feuer und den Willen, für das zu kämpfen, was zählt. Du vertraust deinem Instinkt, setzt dir klare Ziele und gehst sie Schritt für Schritt an. Dein Mut zeigt sich gerade dann, wenn andere zaudern. Deine Vorfahren achtest du zutiefst und hältst ihre Geschichten lebendig für alle, die nach dir kommen.</translation>
     </message>
     <message>
         <source>Adder</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Moon, the planet of tides and cycles, rules over you and keeps you in tune with the deep rhythms of life. The adder stands for life energy and renewal: just as it sheds its old scales to reveal fresh ones, you can let go of the past and begin again, stronger each time. Family bonds mean a great deal to you, and you guard the people you love fiercely. You are also a pioneer at heart, eager to walk where nobody has walked before and to bring back healing for others. </source>
-        <translation>Der Mond, Gestirn der Gezeiten und Zyklen, regiert dich und hält dich im Einklang mit den tiefen Rhythmen des Lebens. Die Schlange steht für Lebenskraft und Erneuerung: So wie sie ihre alte Haut abstreift und darunter eine neue zeigt, kannst du die Vergangenheit loslassen und neu beginnen, jedes Mal stärker. Familienbande bedeuten dir viel, und die Menschen, die du liebst, beschützt du leidenschaftlich. Zugleich bist du eine Pionierseele: Du willst Wege gehen, die noch niemand gegangen ist, und anderen Heilung mitbringen.</translation>
+        <translation>Der Mond, Gestirn der Gezeiten und Zyklen, regiert dich und hält dich im Einklang mit den tiefen Rhythmen des Lebens. Die Schlange steht für Lebenskraft und Erneuerung: So wie sie ihre alte Haut abstreift und darunter eine neue zeigt, kannst du die Vergangenheit loslassen und neu beginnen, jedes Mal stärker. Familienbande bedeuten dir viel, und die Menschen, die du liebst, beschützt du leidenschaftlich. Zugleich steckt in dir ein Pioniergeist: Du willst Wege gehen, die noch niemand gegangen ist, und anderen Heilung bringen.</translation>
     </message>
     <message>
         <source>Bee</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Ability to predict</source>
-        <translation>Gabe der Vorhersage</translation>
+        <translation>Blick in die Zukunft</translation>
     </message>
     <message>
         <source>In symbolic level, Bee stands for order, diligence and a well-run community. Like the busy insect, you are organised and hardworking, and you rarely leave a task half done. You are sociable and warm-hearted, happiest among friends and family in a home full of life. Vulcan, the smith of the gods, rules you and lends you the skill to forge something new from raw material. You communicate with ease, and your innovative ideas often surprise those around you. </source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>This Celtic Animal sign is ruled by Jupiter, the planet of growth and good fortune. Your intuition is sharp, and you often sense what people need before they ask. You are fiercely loyal to your friends and stand by them through thick and thin. A true optimist at heart, you see the bright side of almost everything. You dream of long journeys and new horizons, and your easy charm wins you friends wherever you go. </source>
-        <translation>Dieses keltische Tierzeichen wird von Jupiter regiert, dem Planeten des Wachstums und des Glücks. Deine Intuition ist scharf, und oft spürst du, was andere brauchen, noch ehe sie darum bitten. Deinen Freunden hältst du unerschütterlich die Treue und gehst mit ihnen durch dick und dünn. Du bist von Grund auf zuversichtlich und siehst fast überall die Sonnenseite. Du träumst von weiten Reisen und neuen Horizonten, und mit deinem unbeschwerten Charme gewinnst du Freunde, wohin du auch kommst.</translation>
+        <translation>Dieses keltische Tierzeichen wird von Jupiter regiert, dem Planeten des Wachstums und des Glücks. Deine Intuition ist ausgeprägt, und oft spürst du, was andere brauchen, noch ehe sie darum bitten. Deinen Freunden hältst du unerschütterlich die Treue und gehst mit ihnen durch dick und dünn. Du bist von Grund auf zuversichtlich und siehst fast immer die Sonnenseite des Lebens. Du träumst von weiten Reisen und neuen Horizonten, und mit deinem unbeschwerten Charme gewinnst du Freunde, wohin du auch kommst.</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Ruled by Mercury, you have a quick, reasoning mind that can untangle almost any problem. You are watchful by nature, noticing small signs others miss, and weigh them before you act. People turn to you for leadership because you stay calm and clear-headed. You set trends rather than follow them, and your ideas spread far. Beneath your practical side lies a rich spiritual life that guides you upstream against every current.</source>
-        <translation>Merkur regiert dich und schenkt dir einen schnellen, klar denkenden Verstand, der fast jedes Problem entwirren kann. Du bist von Natur aus wachsam, bemerkst kleine Zeichen, die anderen entgehen, und wägst sie ab, bevor du handelst. Die Menschen folgen gern deiner Führung, weil du ruhig und besonnen bleibst. Du setzt Trends, statt ihnen zu folgen, und deine Ideen ziehen weite Kreise. Unter deiner praktischen Seite liegt ein reiches spirituelles Leben, das dich stromaufwärts gegen jede Strömung führt.</translation>
+        <translation>Merkur regiert dich und schenkt dir einen schnellen, klar denkenden Verstand, der fast jedes Problem entwirren kann. Du bist von Natur aus wachsam, bemerkst kleine Zeichen, die anderen entgehen, und wägst sie ab, bevor du handelst. Die Menschen folgen gern deiner Führung, weil du ruhig und besonnen bleibst. Du setzt Trends, statt ihnen zu folgen, und deine Ideen ziehen weite Kreise. Unter deiner praktischen Seite liegt ein reiches spirituelles Leben, das dich&#xa0;– wie den Lachs&#xa0;– gegen den Strom schwimmen lässt.</translation>
     </message>
     <message>
         <source>Swan</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Owl, Cat and Bear are also signs whose company you will enjoy. Still, you are most compatible of all with Crane and Bee.</source>
-        <translation>Auch die Gesellschaft von Eule, Katze und Bär wirst du genießen. Am allerbesten aber passt du zu Kranich und Biene.</translation>
+        <translation>Auch die Gesellschaft von Eule, Katze und Bär genießt du. Am allerbesten aber passt du zu Kranich und Biene.</translation>
     </message>
     <message>
         <source>If Swan is your sign, you move through life with modesty and gentleness. Venus, the planet of love and beauty, rules you, giving you a fine sense of beauty in art, nature and people. You adapt easily to new places and new company, gliding over rough water with grace. Your self-confidence is calm rather than showy, and others feel at ease around you. You love deeply and faithfully. </source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>You are most compatible with Cat and Bear. Bee, Swan and Crane are also very good company.</source>
-        <translation>Am besten passt du zu Katze und Bär. Auch Biene, Schwan und Kranich sind dir sehr gute Gesellschaft.</translation>
+        <translation>Am besten passt du zu Katze und Bär. Auch mit Biene, Schwan und Kranich bist du in bester Gesellschaft.</translation>
     </message>
     <message>
         <source>Ability to hear unsaid things</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>You are most compatible with Seal and Salmon. Adder, Cat and Crane also match you well.</source>
-        <translation>Am besten passt du zu Robbe und Lachs. Auch Schlange, Katze und Kranich passen gut zu dir.</translation>
+        <translation>Am besten passt du zu Robbe und Lachs. Auch mit Schlange, Katze und Kranich verstehst du dich gut.</translation>
     </message>
     <message>
         <source>The dominating lord of your sign is Saturn, the planet of discipline and time. You show remarkable determination when times are hard, and setbacks only make you more resolute. You work methodically, one careful step after another, and you seldom lose your way. You love harmony and order, at home and at work, and bring calm to chaos. People trust you, because you keep your promises and guard their secrets loyally. </source>
@@ -373,18 +373,18 @@
     </message>
     <message>
         <source>You are an exceptional soul and you do things your own way, whatever others may think. Ambition drives you, yet you keep a deep spiritual life and a kind heart. Above all you love your freedom and will not let anyone cage you.</source>
-        <translation>Du bist eine außergewöhnliche Seele und gehst deinen eigenen Weg, ganz gleich, was andere denken. Ehrgeiz treibt dich an, und doch bewahrst du dir ein tiefes spirituelles Leben und ein gütiges Herz. Über alles liebst du deine Freiheit, und niemand sperrt dich in einen Käfig.</translation>
+        <translation>Du bist eine außergewöhnliche Seele und gehst deinen eigenen Weg, ganz gleich, was andere denken. Ehrgeiz treibt dich an, und doch bewahrst du dir ein tiefes spirituelles Leben und ein gütiges Herz. Deine Freiheit liebst du über alles, und in einen Käfig sperren lässt du dich von niemandem.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Names your Celtic animal birth sign from your date of birth. Without options it opens its window.</source>
-        <translation>Nennt dir dein keltisches Tierzeichen zu deinem Geburtsdatum. Ohne Optionen öffnet es sein Fenster.</translation>
+        <translation>Ermittelt das keltische Tierzeichen zu einem Geburtsdatum. Ohne Optionen startet das Programm mit seinem Fenster.</translation>
     </message>
     <message>
         <source>Print the sign of the date of birth DATE (YYYY-MM-DD, such as 1988-08-15) as the result window shows it, and exit without a window. An impossible date prints the main window&apos;s message and exits with status 2.</source>
-        <translation>Zeigt dir das Tierzeichen zum Geburtsdatum DATUM (JJJJ-MM-TT, etwa 1988-08-15), wie das Ergebnisfenster es zeigt, und endet ohne Fenster. Bei einem unmöglichen Datum erscheint die Meldung des Hauptfensters, und das Programm endet mit Status 2.</translation>
+        <translation>Gibt das Tierzeichen zum Geburtsdatum DATUM (JJJJ-MM-TT, zum Beispiel 1988-08-15) so aus, wie es das Ergebnisfenster zeigt, und beendet sich, ohne ein Fenster zu öffnen. Bei einem ungültigen Datum wird die Meldung des Hauptfensters ausgegeben und das Programm mit Status 2 beendet.</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -400,19 +400,19 @@
     </message>
     <message>
         <source>--report needs --sign.</source>
-        <translation>--report geht nur zusammen mit --sign.</translation>
+        <translation>--report ist nur zusammen mit --sign möglich.</translation>
     </message>
     <message>
         <source>%1 is no date of the form YYYY-MM-DD, such as 1988-08-15.</source>
-        <translation>%1 ist kein Datum der Form JJJJ-MM-TT, etwa 1988-08-15.</translation>
+        <translation>%1 ist kein Datum im Format JJJJ-MM-TT (z. B. 1988-08-15).</translation>
     </message>
     <message>
         <source>cannot write %1: the report is written to a file named *.rtf, *.pdf or *.odt</source>
-        <translation>%1 kann nicht geschrieben werden: Der Bericht wird in eine Datei namens *.rtf, *.pdf oder *.odt geschrieben.</translation>
+        <translation>%1 kann nicht geschrieben werden: Der Dateiname muss auf .rtf, .pdf oder .odt enden.</translation>
     </message>
     <message>
         <source>With --sign, also write the sign&apos;s report to FILE, in the format its suffix names (.rtf: Rich Text Format, .pdf: PDF document, .odt: OpenDocument text).</source>
-        <translation>Schreibt mit --sign zusätzlich den Bericht zum Tierzeichen in DATEI, im Format, das die Dateiendung nennt (.rtf: Rich-Text-Format, .pdf: PDF-Dokument, .odt: OpenDocument-Text).</translation>
+        <translation>Schreibt zusammen mit --sign den Bericht in DATEI; das Format richtet sich nach der Dateiendung (.rtf: Rich-Text-Format, .pdf: PDF-Dokument, .odt: OpenDocument-Text).</translation>
     </message>
 </context>
 <context>
@@ -423,11 +423,11 @@
     </message>
     <message>
         <source>Please do visit the Orrelsoft discussion forum regularly and take an active part in it. Without your visits and your posts we cannot support and maintain our programs, so your help on the forum keeps them going.</source>
-        <translation>Besuche bitte regelmäßig das Diskussionsforum von Orrelsoft und mach aktiv mit. Ohne deine Besuche und Beiträge können wir unsere Programme nicht betreuen und pflegen – deine Hilfe im Forum hält sie am Leben.</translation>
+        <translation>Besuche bitte regelmäßig das Diskussionsforum von Orrelsoft und mach aktiv mit. Ohne deine Besuche und Beiträge können wir unsere Programme nicht betreuen und pflegen&#xa0;– deine Hilfe im Forum hält sie am Leben.</translation>
     </message>
     <message>
         <source>The Orrelsoft forum is a free online discussion forum. Please visit it regularly and take part in it, as every visit helps us develop and maintain this program.</source>
-        <translation>Das Orrelsoft-Forum ist ein kostenloses Online-Diskussionsforum. Besuche es bitte regelmäßig und mach mit – jeder Besuch hilft uns, dieses Programm weiterzuentwickeln und zu pflegen.</translation>
+        <translation>Das Orrelsoft-Forum ist ein kostenloses Online-Diskussionsforum. Besuche es bitte regelmäßig und mach mit&#xa0;– jeder Besuch hilft uns, dieses Programm weiterzuentwickeln und zu pflegen.</translation>
     </message>
     <message>
         <source>The Orrelsoft forum needs your help. By visiting it regularly and taking an active part in its discussions, you help us maintain this program and develop many more. Please support us on our forum.</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>If you enjoyed this program, you will love the other programs from Orrelsoft. Our catalogue holds software for astrology, psychic readings, tarot, numerology and the occult, all ready for you to download and try today. Whether you are curious about the stars, the cards or the meaning of numbers, there is a program waiting for you. Click the link below to see them all.</source>
-        <translation>Hat dir dieses Programm gefallen? Dann wirst du die anderen Programme von Orrelsoft lieben. Unser Katalog bietet Software für Astrologie, Hellsehen, Tarot, Numerologie und Okkultes – alles bereit, um es noch heute herunterzuladen und auszuprobieren. Ob dich die Sterne, die Karten oder die Bedeutung der Zahlen reizen: Hier wartet ein Programm auf dich. Über den Link unten findest du sie alle.</translation>
+        <translation>Hat dir dieses Programm gefallen? Dann wirst du die anderen Programme von Orrelsoft lieben. Unser Katalog bietet Software für Astrologie, Hellsehen, Tarot, Numerologie und Okkultes&#xa0;– alles bereit, um es noch heute herunterzuladen und auszuprobieren. Ob dich die Sterne, die Karten oder die Bedeutung der Zahlen reizen: Hier wartet ein Programm auf dich. Über den Link unten findest du sie alle.</translation>
     </message>
 </context>
 <context>
@@ -446,11 +446,11 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-Branding: Setz deinen Seitennamen und Link hierher und gewinne treue Besucher für deine Website. Details unter „Hilfe“. Klicke hier für mehr Infos zum Co-Branding.</translation>
+        <translation>Co-Branding: Platziere hier Namen und Link deiner Website und gewinne treue Besucher. Details unter „Hilfe“. Klicke hier für mehr Infos zum Co-Branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründe dein eigenes Internet-Business und verdiene online Geld. Hol dir diese Software ganz unter deiner Marke. Klicke hier für Details.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründe dein eigenes Internet-Business und verdiene online Geld. Biete diese Software unter deiner eigenen Marke auf deiner Website an. Hier erfährst du mehr.</translation>
     </message>
 </context>
 <context>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation>Ü&amp;ber das Programm</translation>
+        <translation>Ü&amp;ber Tarnholt</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -504,23 +504,23 @@
     <name>Messages</name>
     <message>
         <source>Please Enter Only Alphabet</source>
-        <translation>Bitte gib nur Buchstaben ein.</translation>
+        <translation>Bitte gib nur die Buchstaben A bis Z ein (keine Umlaute, kein ß, keine Ziffern oder Sonderzeichen).</translation>
     </message>
     <message>
         <source>Please Enter First Name !</source>
-        <translation>Bitte gib deinen Vornamen ein!</translation>
+        <translation>Bitte gib deinen Vornamen ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Last Name !</source>
-        <translation>Bitte gib deinen Nachnamen ein!</translation>
+        <translation>Bitte gib deinen Nachnamen ein.</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>So viele Tage hat der Februar in diesem Jahr nicht. Bitte prüfe Tag und Monat!</translation>
+        <translation>Diesen Tag gibt es im Februar dieses Jahres nicht. Bitte prüfe Tag und Monat.</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Dieser Monat hat nur 30 Tage. Bitte prüfe Tag und Monat!</translation>
+        <translation>Dieser Monat hat nur 30 Tage. Bitte prüfe Tag und Monat.</translation>
     </message>
 </context>
 <context>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>E-Mail deines Freundes</translation>
+        <translation>E-Mail-Adresse deines Freundes</translation>
     </message>
     <message>
         <source>Your Message</source>
@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>Report Generated By %1</source>
-        <translation>Bericht erstellt von %1</translation>
+        <translation>Erstellt mit Tarnholt&#xa0;– %1</translation>
     </message>
 </context>
 <context>
@@ -720,11 +720,11 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Gründe dein eigenes Internet-Business und verdiene online Geld. Hol dir diese Software ganz unter deiner Marke.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründe dein eigenes Internet-Business und verdiene online Geld. Biete diese Software unter deiner eigenen Marke auf deiner Website an.</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Klicke hier für Details.</translation>
+        <translation>Hier erfährst du mehr.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -822,7 +822,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Your Name &amp;&amp; Date Of Birth</source>
-        <translation>Dein Name &amp;&amp; Geburtsdatum</translation>
+        <translation>Name und Geburtsdatum</translation>
     </message>
     <message>
         <source>First Name:-</source>
@@ -897,7 +897,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründe dein eigenes Internet-Business und verdiene online Geld. Hol dir diese Software ganz unter deiner Marke. Klicke hier für Details.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründe dein eigenes Internet-Business und verdiene online Geld. Biete diese Software unter deiner eigenen Marke auf deiner Website an. Hier erfährst du mehr.</translation>
     </message>
     <message>
         <source>Report</source>
@@ -952,7 +952,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Characteristics :-</source>
-        <translation>Wesenszüge:</translation>
+        <translation>Wesenszüge</translation>
     </message>
 </context>
 </TS>

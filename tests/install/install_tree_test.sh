@@ -41,6 +41,9 @@ done
 expect_equal "Icon" "$app_id" "$(desktop_key Icon)"
 # Qt names the window class after the program; the desktop matches windows to the entry by it.
 expect_equal "StartupWMClass" tarnholt "$(desktop_key StartupWMClass)"
+# A German menu search matches Keywords[de], and German calls a zodiac sign a Sternzeichen.
+grep -q '\(^\|;\)Sternzeichen;' <<<"$(desktop_key 'Keywords\[de\]')" ||
+  fail "Keywords[de] lacks Sternzeichen: $(desktop_key 'Keywords\[de\]')"
 
 # Every size the theme looks in must hold an icon of that size.
 for size in 32 48 64 128 256; do
@@ -50,17 +53,19 @@ for size in 32 48 64 128 256; do
     fail "$(basename "$(dirname "$(dirname "$icon")")") icon is not $size by $size: $(file -b "$icon")"
 done
 
-# The manual page: rendered without a warning (as lintian renders it), for this version.
-manpage="$usr/share/man/man6/tarnholt.6.gz"
-if [ -f "$manpage" ]; then
+# The manual pages, English and German: rendered without a warning (as lintian renders them),
+# for this version.
+for manpage in "$usr/share/man/man6/tarnholt.6.gz" "$usr/share/man/de/man6/tarnholt.6.gz"; do
+  [ -f "$manpage" ] || continue # missing files are reported above
+  page="${manpage#"$usr/share/man/"}"
   if ! report="$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null)" ||
     [ -n "$report" ]; then
-    fail "man reports on tarnholt.6: $report"
+    fail "man reports on $page: $report"
   fi
   title="$(zcat "$manpage" | grep -m1 '^\.TH')"
   grep -Eq "^\.TH TARNHOLT 6 \"[0-9]{4}-[0-9]{2}-[0-9]{2}\" \"tarnholt $version\"" <<<"$title" ||
-    fail "the manual page's title line lacks the release date or version $version: $title"
-fi
+    fail "$page: the title line lacks the release date or version $version: $title"
+done
 
 metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
 if ! report="$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)"; then
