@@ -665,6 +665,10 @@ Choose another folder.</source>
         <translation>Der Ordner %1 ist schreibgeschützt.
 Wähle einen anderen Ordner.</translation>
     </message>
+    <message>
+        <source>Celtic birth sign report - %1</source>
+        <translation>Bericht zum keltischen Tierzeichen - %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportFileDialog</name>
