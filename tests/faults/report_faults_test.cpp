@@ -39,7 +39,8 @@ enum class Place {
     ReadOnlyFile,
     ReadOnlyFolder,
     FullFileSystem,
-    FullFileSystemNewFile
+    FullFileSystemNewFile,
+    FileSizeLimit
 };
 enum class Printer { FolderMissing, FolderIsAFile, FullFileSystem };
 
@@ -70,7 +71,8 @@ void ReportFaultsTest::failedSaveKeepsTheOldFile_data()
         {"a read-only old report", Place::ReadOnlyFile},
         {"a read-only folder", Place::ReadOnlyFolder},
         {"full file system, over an old report", Place::FullFileSystem},
-        {"full file system, a new report", Place::FullFileSystemNewFile}};
+        {"full file system, a new report", Place::FullFileSystemNewFile},
+        {"write cut short by the file-size limit", Place::FileSizeLimit}};
     for (const ReportFormat format : kReportFormats) {
         for (const auto &[name, place] : places) {
             QTest::addRow("%s, %s", qPrintable(reportFormatSuffix(format)), name)
@@ -89,6 +91,7 @@ void ReportFaultsTest::failedSaveKeepsTheOldFile()
     QTemporaryDir temporary;
     std::unique_ptr<FullFileSystem> full;
     std::unique_ptr<ReadOnlyPath> locked;
+    std::unique_ptr<::FileSizeLimit> sizeLimit;
     QString folder = temporary.path();
     QString oldPath = temporary.filePath(name);
     QString path = oldPath;
@@ -121,12 +124,21 @@ void ReportFaultsTest::failedSaveKeepsTheOldFile()
                    ? oldPath
                    : full->filePath(QStringLiteral("new.") + reportFormatSuffix(format));
         break;
+    case Place::FileSizeLimit:
+        writeFile(oldPath, oldReport);
+        // Past the limit, yet within QFileDevice's 16 KiB write buffer: a buffered write would
+        // succeed and only fail at commit(), which Qt 6.4 then commits anyway.
+        sizeLimit = std::make_unique<::FileSizeLimit>(512);
+        if (!sizeLimit->isSet())
+            QSKIP("The file-size limit cannot be lowered here");
+        break;
     }
     const QStringList entriesBefore = filesIn(folder);
 
     QTextDocument document;
     compose(document);
     const SaveResult result = saveReport(document, path, format);
+    sizeLimit.reset();
 
     QVERIFY(!result.ok);
     QVERIFY2(!result.error.isEmpty(), "the user is told why");

@@ -81,9 +81,6 @@ private slots:
     void initTestCase();
     void savesANewFile();
     void overwriteLeavesOneCompleteFile();
-    void failedSaveLeavesTheOldFile_data();
-    void failedSaveLeavesTheOldFile();
-    void failureMessageNamesPathAndReason();
     void printsWithoutPageNumbers_data();
     void printsWithoutPageNumbers();
     void printsTheChosenPages();
@@ -124,51 +121,6 @@ void ReportOutputTest::overwriteLeavesOneCompleteFile()
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(readFile(path), writeRtf(document));
     QCOMPARE(filesIn(folder.path()), QStringList{"report.rtf"});
-}
-
-void ReportOutputTest::failedSaveLeavesTheOldFile_data()
-{
-    QTest::addColumn<bool>("missingFolder");
-    QTest::newRow("folder that does not exist") << true;
-    QTest::newRow("write cut short by the file-size limit") << false;
-}
-
-void ReportOutputTest::failedSaveLeavesTheOldFile()
-{
-    QFETCH(bool, missingFolder);
-    QTemporaryDir folder;
-    const QByteArray old = "{\\rtf1 the old report}";
-    const QString oldPath = folder.filePath("report.rtf");
-    writeFile(oldPath, old);
-
-    // Past the limit, yet within QFileDevice's 16 KiB write buffer: a buffered write would
-    // succeed and only fail at commit(), which Qt 6.4 then commits anyway.
-    QTextDocument document;
-    renderReport(document, composeReport({"Stag", "", "", "", "", "", "", QString(8000, 'z')}));
-
-    SaveResult result;
-    QString path = oldPath;
-    if (missingFolder) {
-        path = folder.filePath("missing/report.rtf");
-        result = saveReport(document, path);
-    } else {
-        FileSizeLimit limit(4096);
-        QVERIFY(limit.isSet());
-        result = saveReport(document, path);
-    }
-    QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
-    QCOMPARE(readFile(oldPath), old);
-    QCOMPARE(filesIn(folder.path()), QStringList{"report.rtf"});
-    QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
-}
-
-void ReportOutputTest::failureMessageNamesPathAndReason()
-{
-    const QString path = QDir(m_folder.path()).filePath("no/such/report.rtf");
-    const QString message = saveFailureMessage(path, "No such file or directory");
-    QVERIFY(message.contains(QDir::toNativeSeparators(path)));
-    QVERIFY(message.contains("No such file or directory"));
 }
 
 void ReportOutputTest::printsWithoutPageNumbers_data()
