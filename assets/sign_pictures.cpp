@@ -23,6 +23,16 @@ bool inRange(int entry)
     return entry >= 1 && entry <= kSignCount;
 }
 
+// The icon in every size the resources carry, smallest first.
+constexpr std::array kIconSizes{32, 48, 64, 128, 256};
+
+QString iconFile(int size)
+{
+    return size == 32
+               ? QStringLiteral(":/icons/tarnholt-32.png")
+               : QStringLiteral(":/icons/hicolor/%1x%1/apps/com.orrelsoft.tarnholt.png").arg(size);
+}
+
 QString labelAt(int entry)
 {
     const std::string_view label = kLabels[static_cast<std::size_t>(entry - 1)];
@@ -61,19 +71,20 @@ QPixmap SignPictureList::picture(int entry, qreal devicePixelRatio) const
 
 QIcon programIcon()
 {
-    // The rendered sizes rather than the SVG, so that the icon needs no SVG plugin. Each file
-    // is decoded when its size is first asked for.
-    static const std::pair<int, const char *> kSizes[] = {
-        {32, ":/icons/tarnholt-32.png"},
-        {48, ":/icons/hicolor/48x48/apps/com.orrelsoft.tarnholt.png"},
-        {64, ":/icons/hicolor/64x64/apps/com.orrelsoft.tarnholt.png"},
-        {128, ":/icons/hicolor/128x128/apps/com.orrelsoft.tarnholt.png"},
-        {256, ":/icons/hicolor/256x256/apps/com.orrelsoft.tarnholt.png"},
-    };
+    // The rendered sizes rather than the SVG, so that the icon needs no SVG plugin. Qt decodes
+    // each file as it is added; the larger sizes are the desktop's, from its icon theme.
     QIcon icon;
-    for (const auto &[size, file] : kSizes)
-        icon.addFile(QString::fromLatin1(file), QSize(size, size));
+    for (int size : {32, 48, 64})
+        icon.addFile(iconFile(size), QSize(size, size));
     return icon;
+}
+
+QPixmap programIconPicture(QSize size, qreal devicePixelRatio)
+{
+    QIcon icon;
+    for (int rendered : kIconSizes)
+        icon.addFile(iconFile(rendered), QSize(rendered, rendered));
+    return icon.pixmap(size, devicePixelRatio);
 }
 
 } // namespace tarnholt

@@ -32,7 +32,11 @@ private:
     mutable std::array<QPixmap, kSignCount> m_doublePictures;
 };
 
-// The window icon, in every size the resources carry.
+// The window icon, in the sizes a window's frame and task bar show (32, 48 and 64 pixels).
 QIcon programIcon();
+
+// The icon as a picture of the given size, for the device pixel ratio of the screen it is
+// shown on, drawn from the larger sizes the resources carry where the screen is scaled.
+QPixmap programIconPicture(QSize size, qreal devicePixelRatio);
 
 } // namespace tarnholt

@@ -20,7 +20,6 @@ AboutDialog::AboutDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(toQString(kWindowCaption));
-    setWindowIcon(programIcon());
     setFixedSize(twipsSize(6030, 3720));
     setBackground(this, kPurple);
     setFont(verdanaFont(8.25));
@@ -29,7 +28,7 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     auto *icon = place<QLabel>(this, "picIcon", twipsRect(150, 120, 480, 480));
     // From the icon's sizes, so that it stays sharp on a scaled screen.
-    icon->setPixmap(programIcon().pixmap(icon->size(), icon->devicePixelRatioF()));
+    icon->setPixmap(programIconPicture(icon->size(), icon->devicePixelRatioF()));
     icon->setAccessibleName(tr("Tarnholt icon"));
 
     placeLabel(this, "Label2", twipsRect(840, 240, 3600, 240), toQString(kWindowCaption), Qt::white,

@@ -141,7 +141,6 @@ ExitScreen::ExitScreen(const std::function<int()> &drawMessage)
     // It stays above everything, yet the user's keys go on where they went.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(toQString(kWindowCaption));
-    setWindowIcon(programIcon());
     setFixedSize(twipsSize(11115, 4725));
     setBackground(this, Qt::white);
     setFont(verdanaFont(8.25));
@@ -153,7 +152,7 @@ ExitScreen::ExitScreen(const std::function<int()> &drawMessage)
 void ExitScreen::placeControls(int messageNumber)
 {
     auto *icon = place<QLabel>(this, "picNagscreen2Icon", twipsRect(360, 120, 540, 540));
-    icon->setPixmap(programIcon().pixmap(icon->size(), icon->devicePixelRatioF()));
+    icon->setPixmap(programIconPicture(icon->size(), icon->devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     icon->setAccessibleName(tr("Tarnholt icon"));
 

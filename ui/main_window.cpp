@@ -146,7 +146,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(kWindowCaption));
-    setWindowIcon(programIcon());
     setFont(verdanaFont(8.25));
     buildMenuBar(this, MenuBarKind::Main, [this] { requestSign(); });
     placeControls();

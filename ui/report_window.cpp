@@ -1,6 +1,5 @@
 #include "ui/report_window.h"
 
-#include "assets/sign_pictures.h"
 #include "report/report_composer.h"
 #include "report/report_file.h"
 #include "report/report_printer.h"
@@ -88,7 +87,6 @@ ReportWindow::ReportWindow(ResultWindow *resultWindow)
 {
     setObjectName(QStringLiteral("frmSave"));
     setWindowTitle(toQString(kWindowCaption));
-    setWindowIcon(programIcon());
     setFixedSize(twipsSize(7725, 7590));
     setBackground(this, kPurple);
     setFont(verdanaFont(8.25));

@@ -78,7 +78,6 @@ ResultWindow::ResultWindow(QWidget *mainWindow, const SignPictureList &pictures)
     setObjectName(QStringLiteral("frmDisplay"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQString(kWindowCaption));
-    setWindowIcon(programIcon());
     setFont(verdanaFont(8.25));
     buildMenuBar(this, MenuBarKind::Result, [this] { goBack(); });
     placeControls();

@@ -170,6 +170,8 @@ void StartUpTest::applicationKeepsTheDesktopsStyle()
     configureApplication();
     QCOMPARE(QApplication::style()->name(), desktopStyle);
     QVERIFY(!qobject_cast<const ProgramStyle *>(QApplication::style()));
+    // No window has an icon of its own: they all show the application's.
+    QVERIFY(!QApplication::windowIcon().isNull());
 }
 
 void StartUpTest::secondCopyRefusedWhileFirstRuns()

@@ -209,26 +209,33 @@ void AssetsTest::outOfRange()
 
 void AssetsTest::programIcon()
 {
-    const QIcon icon = tarnholt::programIcon();
-    QVERIFY(!icon.isNull());
-    const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {32, 48, 64, 128, 256})
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
-    const QPixmap pixmap = icon.pixmap(QSize(32, 32));
-    QVERIFY(!pixmap.isNull());
-    QCOMPARE(pixmap.size(), QSize(32, 32));
-
-    // Every size is the committed PNG to the pixel.
-    for (int size : {32, 48, 64, 128, 256}) {
+    const auto committed = [](int size) {
         const QString file = size == 32
                                  ? QStringLiteral(TARNHOLT_ICONS_DIR "/tarnholt-32.png")
                                  : QStringLiteral(TARNHOLT_ICONS_DIR
                                                   "/hicolor/%1x%1/apps/com.orrelsoft.tarnholt.png")
                                        .arg(size);
-        const QImage committed = QPixmap(file, "PNG").toImage();
-        QVERIFY2(!committed.isNull(), qPrintable(file));
-        QCOMPARE(icon.pixmap(QSize(size, size)).toImage(), committed);
+        return QPixmap(file, "PNG").toImage();
+    };
+
+    // The window icon: the sizes of a frame and a task bar, each the committed PNG to the pixel.
+    const QIcon icon = tarnholt::programIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+    for (int size : {32, 48, 64}) {
+        QVERIFY2(!committed(size).isNull(), qPrintable(QString::number(size)));
+        QCOMPARE(icon.pixmap(QSize(size, size)).toImage(), committed(size));
     }
+
+    // The picture in a window draws on the large sizes where the screen is scaled.
+    for (int size : {128, 256}) {
+        const QPixmap picture = programIconPicture(QSize(size / 2, size / 2), 2.0);
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+        QImage pixels = picture.toImage().convertToFormat(committed(size).format());
+        pixels.setDevicePixelRatio(1);
+        QCOMPARE(pixels, committed(size));
+    }
+    QCOMPARE(programIconPicture(QSize(32, 32), 1.0).size(), QSize(32, 32));
 }
 
 QTEST_MAIN(AssetsTest)

@@ -170,7 +170,6 @@ void ExitScreenTest::windowAsTabled()
     ExitScreen *screen = m_screen.get();
 
     QCOMPARE(screen->windowTitle(), QStringLiteral("Tarnholt v1.15"));
-    QVERIFY(!screen->windowIcon().isNull());
     QVERIFY(!namedChild<QLabel>(screen, "picNagscreen2Icon")->pixmap().isNull());
     QCOMPARE(namedChild<QLabel>(screen, "lblNagScreen2Caption")->text(),
              QStringLiteral("Tarnholt v1.15"));
