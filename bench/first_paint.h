@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace tarnholt::bench {
 
@@ -50,12 +51,31 @@ inline int lingerMs()
     return value ? std::atoi(value) : 0;
 }
 
-// Ends the process with exit code 0 once the window has been painted once, and the linger
-// time has passed. Teardown is skipped so that only the way to the first picture is measured,
-// in every program alike.
+// The line a measured program prints once its window has been painted: the proof that a run
+// measured a start-up and not an early failure.
+inline void reportFirstPaint(const QWidget *window)
+{
+    const QByteArray name = window->objectName().isEmpty()
+                                ? QByteArray(window->metaObject()->className())
+                                : window->objectName().toUtf8();
+    std::printf("first paint: %s\n", name.constData());
+    std::fflush(stdout);
+}
+
+// Ends the process with exit code 0 once the window has been painted once and the linger time
+// has passed, after saying so on standard output (reportFirstPaint). Teardown is skipped so
+// that only the way to the first picture is measured, in every program alike.
 inline void endAfterFirstPaint(std::function<bool(const QWidget *)> isTarget)
 {
-    new FirstPaintWatcher(std::move(isTarget), [] {
+    auto painted = std::make_shared<const QWidget *>(nullptr);
+    auto isTargetAndRemember = [isTarget = std::move(isTarget), painted](const QWidget *window) {
+        if (!isTarget(window))
+            return false;
+        *painted = window;
+        return true;
+    };
+    new FirstPaintWatcher(std::move(isTargetAndRemember), [painted] {
+        reportFirstPaint(*painted);
         const auto end = [] {
             std::fflush(nullptr);
             std::_Exit(0);

@@ -98,10 +98,11 @@ double openUntilPainted(Opening opening, ResultWindow *display)
 
 } // namespace
 
-// Kept out of line and by this name so that callgrind can count it alone.
-[[gnu::noinline]] void openOnce(Opening opening, ResultWindow *display)
+// Kept out of line and by this name so that callgrind can count it alone. False if the window
+// was never painted.
+[[gnu::noinline]] bool openOnce(Opening opening, ResultWindow *display)
 {
-    openUntilPainted(opening, display);
+    return openUntilPainted(opening, display) >= 0;
 }
 
 namespace {
@@ -142,6 +143,12 @@ int measureAll(ResultWindow *display)
         browser.push_back(openUntilPainted(Opening::Browser, display));
         report.push_back(openUntilPainted(Opening::Report, display));
     }
+    for (const auto *times : {&dialog, &browser, &report}) {
+        if (std::ranges::any_of(*times, [](double ms) { return ms < 0; })) {
+            std::fprintf(stderr, "report_bench: a window was never painted\n");
+            return 1;
+        }
+    }
 
     QTextDocument document;
     renderReport(document, composeReport(display->shownFields()));
@@ -153,8 +160,10 @@ int measureAll(ResultWindow *display)
     for (int i = 0; i < kWarmUps + kRounds; ++i) {
         QElapsedTimer timer;
         timer.start();
-        if (!saveReport(document, path).ok)
+        if (!saveReport(document, path).ok) {
+            std::fprintf(stderr, "report_bench: the report could not be saved\n");
             return 1;
+        }
         if (i >= kWarmUps)
             save.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
@@ -187,9 +196,11 @@ int main(int argc, char *argv[])
             opening = Opening::Browser;
         else
             return 2;
-        openOnce(opening, display);
+        const bool painted = openOnce(opening, display);
+        if (painted)
+            std::printf("first paint: %s\n", argv[2]);
         std::fflush(nullptr);
-        std::_Exit(0);
+        std::_Exit(painted ? 0 : 1);
     }
     const int result = measureAll(display);
     delete display;

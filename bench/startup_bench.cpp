@@ -39,9 +39,10 @@ void useBenchFolders()
         privateFolder(fs::is_directory(shm) ? shm : fs::temp_directory_path(),
                       ("tarnholt-bench-runtime-" + std::to_string(getuid())).c_str());
     // The run before ended at its first paint without letting go of the lock; a copy that
-    // had been closed would have, and the next start would find none.
+    // had been closed would have, and the next start would find none. Whatever else is there
+    // goes too (a D-Bus session leaves a folder of its own).
     for (const fs::directory_entry &entry : fs::directory_iterator(runtime))
-        fs::remove(entry.path());
+        fs::remove_all(entry.path());
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 }
