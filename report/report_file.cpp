@@ -7,15 +7,23 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTextDocumentWriter>
 
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarnholt {
 
 namespace {
+
+// QSaveFile puts its temporary file beside the target under the target's name and a short
+// suffix: a name this close to the file system's limit gets a short temporary name instead.
+constexpr long kTemporaryNameRoom = 16;
 
 QByteArray encodeOdt(const QTextDocument &document)
 {
@@ -25,6 +33,122 @@ QByteArray encodeOdt(const QTextDocument &document)
     if (!writer.write(&document))
         return {};
     return buffer.data();
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+QString readOnlyFileRefusal(const QString &path)
+{
+    return QCoreApplication::translate("ReportFile",
+                                       "The file %1 is read-only.\nChoose another name or folder.")
+        .arg(shownPath(path));
+}
+
+// The file a save at path replaces or creates: symbolic links are followed, as QSaveFile does.
+QString finalPath(const QString &path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < 64 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.filePath();
+}
+
+QByteArray nameBytes(const QString &path)
+{
+    return QFile::encodeName(QFileInfo(path).fileName());
+}
+
+// The longest file name, in bytes, that the folder takes; 0 if that cannot be told.
+long maxNameBytes(const QString &folder)
+{
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : 0;
+}
+
+// What rules out a report at path before anything is written: something that is not a file
+// (a device or a pipe, which a report would replace, or write into), or a name the folder cannot
+// take. Empty if neither.
+QString unsaveableTarget(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
+        !S_ISDIR(status.st_mode)) {
+        return QCoreApplication::translate("ReportFile",
+                                           "%1 is a device, a pipe or a socket, not a file.\n"
+                                           "Choose another name.")
+            .arg(shownPath(path));
+    }
+    const QString target = finalPath(path);
+    const long limit = maxNameBytes(QFileInfo(target).absolutePath());
+    if (limit > 0 && nameBytes(target).size() > limit) {
+        return QCoreApplication::translate("ReportFile",
+                                           "The file name is %1 bytes long; the folder %2 takes "
+                                           "names of at most %3 bytes.\nChoose a shorter name.")
+            .arg(nameBytes(target).size())
+            .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()))
+            .arg(limit);
+    }
+    return {};
+}
+
+// Writes all of content to the file, opened unbuffered so that write() reports what reached the
+// disk. The reason it could not, or empty.
+QString writeAll(QFileDevice &file, const QByteArray &content)
+{
+    errno = 0;
+    const qint64 written = file.write(content);
+    const int writeErrno = errno;
+    if (written == content.size())
+        return {};
+    // A write cut short (full disk, file-size limit) is not an error to QFileDevice.
+    QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+    if (reason.isEmpty() && writeErrno != 0)
+        reason = qt_error_string(writeErrno);
+    if (reason.isEmpty())
+        reason =
+            QCoreApplication::translate("ReportFile", "Only part of the report could be written.");
+    return reason;
+}
+
+// As QSaveFile saves, for a target whose name leaves no room for QSaveFile's temporary name: the
+// report goes to a new file with a short name in the same folder, which then takes the target's
+// place in one step, with the old file's permissions.
+SaveResult saveUnderShortName(const QByteArray &content, const QString &target)
+{
+    // Putting a file in its place needs no permission on the old one, but the old file says no.
+    if (QFileInfo::exists(target) && !QFileInfo(target).isWritable())
+        return {false, readOnlyFileRefusal(target)};
+    const QDir folder = QFileInfo(target).absoluteDir();
+    QFile file;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        file.setFileName(folder.filePath(
+            QStringLiteral(".tarnholt-%1")
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            break;
+        // Only a name that is taken is worth another try.
+        if (!file.exists())
+            return {false, file.errorString()};
+    }
+    if (!file.isOpen())
+        return {false, file.errorString()};
+    auto discard = qScopeGuard([&file] { file.remove(); });
+
+    if (QFileInfo::exists(target))
+        file.setPermissions(QFileInfo(target).permissions());
+    if (const QString reason = writeAll(file, content); !reason.isEmpty())
+        return {false, reason};
+    if (::fsync(file.handle()) != 0)
+        return {false, qt_error_string(errno)};
+    file.close();
+    if (::rename(QFile::encodeName(file.fileName()).constData(),
+                 QFile::encodeName(target).constData()) != 0)
+        return {false, qt_error_string(errno)};
+    discard.dismiss();
+    return {true, {}};
 }
 
 } // namespace
@@ -44,28 +168,25 @@ QByteArray encodeReport(const QTextDocument &document, ReportFormat format)
 
 SaveResult saveReport(const QTextDocument &document, const QString &path, ReportFormat format)
 {
+    if (const QString refusal = unsaveableTarget(path); !refusal.isEmpty())
+        return {false, refusal};
     const QByteArray content = encodeReport(document, format);
     if (content.isEmpty())
         return {false, QCoreApplication::translate(
                            "ReportFile", "The report could not be put into this format.")};
+
+    const QString target = finalPath(path);
+    const long limit = maxNameBytes(QFileInfo(target).absolutePath());
+    if (limit > 0 && nameBytes(target).size() > limit - kTemporaryNameRoom &&
+        QFileInfo(target).absoluteDir().exists())
+        return saveUnderShortName(content, target);
 
     QSaveFile file(path);
     // Unbuffered, so that write() reports what reached the file: a buffered write succeeds
     // and the short write at commit() goes unnoticed, committing a truncated file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, file.errorString()};
-
-    errno = 0;
-    const qint64 written = file.write(content);
-    const int writeErrno = errno;
-    if (written != content.size()) {
-        // A write cut short (full disk, file-size limit) is not an error to QFileDevice.
-        QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
-        if (reason.isEmpty() && writeErrno != 0)
-            reason = qt_error_string(writeErrno);
-        if (reason.isEmpty())
-            reason = QCoreApplication::translate("ReportFile",
-                                                 "Only part of the report could be written.");
+    if (const QString reason = writeAll(file, content); !reason.isEmpty()) {
         // Discarded with its temporary file when `file` goes out of scope.
         file.cancelWriting();
         return {false, reason};
@@ -95,12 +216,11 @@ QString saveTargetRefusal(const QString &path)
         return QCoreApplication::translate("ReportFile",
                                            "%1 is a folder.\nType a name for the report.")
             .arg(shownFile);
+    if (const QString refusal = unsaveableTarget(path); !refusal.isEmpty())
+        return refusal;
     // The report is written beside the file and then put in its place: both must be allowed.
-    if (file.exists() && !file.isWritable()) {
-        return QCoreApplication::translate(
-                   "ReportFile", "The file %1 is read-only.\nChoose another name or folder.")
-            .arg(shownFile);
-    }
+    if (file.exists() && !file.isWritable())
+        return readOnlyFileRefusal(path);
     if (!folder.isWritable())
         return QCoreApplication::translate("ReportFile",
                                            "The folder %1 is read-only.\nChoose another folder.")

@@ -669,6 +669,18 @@ Wähle einen anderen Ordner.</translation>
         <source>Celtic birth sign report - %1</source>
         <translation>Bericht zum keltischen Tierzeichen - %1</translation>
     </message>
+    <message>
+        <source>%1 is a device, a pipe or a socket, not a file.
+Choose another name.</source>
+        <translation>%1 ist ein Gerät, eine Pipe oder ein Socket, keine Datei.
+Wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The file name is %1 bytes long; the folder %2 takes names of at most %3 bytes.
+Choose a shorter name.</source>
+        <translation>Der Dateiname ist %1 Byte lang; im Ordner %2 dürfen Namen höchstens %3 Byte lang sein.
+Wähle einen kürzeren Namen.</translation>
+    </message>
 </context>
 <context>
     <name>ReportFileDialog</name>

@@ -1,9 +1,11 @@
 // Saving the report in each format, and printing it, where the disk or the printer fails: the old
 // file stays as it was, no temporary file is left, the failure has a reason; a failing printer
-// neither crashes nor hangs, and nothing is said about it.
+// neither crashes nor hangs, and nothing is said about it. A target that is no file (a pipe, a
+// device, a link to one) is refused and left as it was.
 #include "full_file_system.h"
 #include "message_box_answerer.h"
 #include "read_only_path.h"
+#include "special_files.h"
 #include "test_files.h"
 
 #include "report/report_composer.h"
@@ -40,8 +42,20 @@ enum class Place {
     ReadOnlyFolder,
     FullFileSystem,
     FullFileSystemNewFile,
-    FileSizeLimit
+    FileSizeLimit,
+    LastStepFails,
+    NameTooLong,
+    NamedPipe,
+    LinkToANamedPipe,
+    Device,
+    LinkToADevice
 };
+
+// 255 bytes with the suffix, the most a file system takes: no room for a longer temporary name.
+QString longestName(const QString &suffix)
+{
+    return QString(255 - 1 - int(suffix.size()), u'l') + u'.' + suffix;
+}
 enum class Printer { FolderMissing, FolderIsAFile, FullFileSystem };
 
 } // namespace
@@ -64,19 +78,36 @@ void ReportFaultsTest::failedSaveKeepsTheOldFile_data()
 {
     QTest::addColumn<Place>("place");
     QTest::addColumn<ReportFormat>("format");
+    QTest::addColumn<bool>("longName"); // the old report's name as long as names get
 
-    const std::pair<const char *, Place> places[] = {
-        {"a file where the folder should be", Place::FolderIsAFile},
-        {"a folder that does not exist", Place::MissingFolder},
-        {"a read-only old report", Place::ReadOnlyFile},
-        {"a read-only folder", Place::ReadOnlyFolder},
-        {"full file system, over an old report", Place::FullFileSystem},
-        {"full file system, a new report", Place::FullFileSystemNewFile},
-        {"write cut short by the file-size limit", Place::FileSizeLimit}};
+    struct Row {
+        const char *name;
+        Place place;
+        bool alsoWithALongName;
+    };
+    const Row rows[] = {
+        {"a file where the folder should be", Place::FolderIsAFile, false},
+        {"a folder that does not exist", Place::MissingFolder, false},
+        {"a read-only old report", Place::ReadOnlyFile, true},
+        {"a read-only folder", Place::ReadOnlyFolder, true},
+        {"full file system, over an old report", Place::FullFileSystem, true},
+        {"full file system, a new report", Place::FullFileSystemNewFile, false},
+        {"write cut short by the file-size limit", Place::FileSizeLimit, true},
+        {"the old report cannot be replaced in the last step", Place::LastStepFails, true},
+        {"a name longer than the file system takes", Place::NameTooLong, false},
+        {"a named pipe", Place::NamedPipe, false},
+        {"a link to a named pipe", Place::LinkToANamedPipe, false},
+        {"a device", Place::Device, false},
+        {"a link to a device", Place::LinkToADevice, false}};
     for (const ReportFormat format : kReportFormats) {
-        for (const auto &[name, place] : places) {
-            QTest::addRow("%s, %s", qPrintable(reportFormatSuffix(format)), name)
-                << place << format;
+        for (const Row &row : rows) {
+            for (const bool longName : {false, true}) {
+                if (longName && !row.alsoWithALongName)
+                    continue;
+                QTest::addRow("%s, %s%s", qPrintable(reportFormatSuffix(format)), row.name,
+                              longName ? ", longest name" : "")
+                    << row.place << format << longName;
+            }
         }
     }
 }
@@ -85,13 +116,16 @@ void ReportFaultsTest::failedSaveKeepsTheOldFile()
 {
     QFETCH(Place, place);
     QFETCH(ReportFormat, format);
+    QFETCH(bool, longName);
 
     const QByteArray oldReport = "the report saved last week";
-    const QString name = QStringLiteral("report.") + reportFormatSuffix(format);
+    const QString suffix = reportFormatSuffix(format);
+    const QString name = longName ? longestName(suffix) : QStringLiteral("report.") + suffix;
     QTemporaryDir temporary;
     std::unique_ptr<FullFileSystem> full;
     std::unique_ptr<ReadOnlyPath> locked;
     std::unique_ptr<::FileSizeLimit> sizeLimit;
+    std::unique_ptr<PinnedFile> pinned;
     QString folder = temporary.path();
     QString oldPath = temporary.filePath(name);
     QString path = oldPath;
@@ -132,8 +166,36 @@ void ReportFaultsTest::failedSaveKeepsTheOldFile()
         if (!sizeLimit->isSet())
             QSKIP("The file-size limit cannot be lowered here");
         break;
+    case Place::LastStepFails:
+        writeFile(oldPath, oldReport);
+        pinned = std::make_unique<PinnedFile>(oldPath);
+        if (!pinned->isPinned())
+            QSKIP("No file can be made a mount point here (needs root)");
+        break;
+    case Place::NameTooLong:
+        writeFile(oldPath, oldReport);
+        path = temporary.filePath(u'l' + longestName(suffix));
+        break;
+    case Place::NamedPipe:
+    case Place::LinkToANamedPipe:
+    case Place::Device:
+    case Place::LinkToADevice: {
+        writeFile(oldPath, oldReport);
+        const bool pipe = place == Place::NamedPipe || place == Place::LinkToANamedPipe;
+        const bool link = place == Place::LinkToANamedPipe || place == Place::LinkToADevice;
+        const QString special = temporary.filePath(QStringLiteral("special.") + suffix);
+        if (pipe ? !makeNamedPipe(special) : !makeDevice(special))
+            QSKIP("No device can be made here (needs root)");
+        path = special;
+        if (link) {
+            path = temporary.filePath(QStringLiteral("link.") + suffix);
+            QVERIFY(QFile::link(special, path));
+        }
+        break;
+    }
     }
     const QStringList entriesBefore = filesIn(folder);
+    const QString targetBefore = fileIdentity(path);
 
     QTextDocument document;
     compose(document);
@@ -142,8 +204,16 @@ void ReportFaultsTest::failedSaveKeepsTheOldFile()
 
     QVERIFY(!result.ok);
     QVERIFY2(!result.error.isEmpty(), "the user is told why");
+    QVERIFY2(!result.error.contains("Unknown error"), qPrintable(result.error));
     QCOMPARE(readFile(oldPath), oldReport);
     QCOMPARE(filesIn(folder), entriesBefore);
+    QCOMPARE(fileIdentity(path), targetBefore);
+    // Where a limit of the file system is hit, the message says which.
+    if (place == Place::NameTooLong)
+        QVERIFY2(result.error.contains("256") && result.error.contains("255"),
+                 qPrintable(result.error));
+    if (place >= Place::NamedPipe)
+        QVERIFY2(result.error.contains("not a file"), qPrintable(result.error));
     QVERIFY(!QFileInfo::exists(temporary.filePath(QStringLiteral("missing"))));
     const QString message = saveFailureMessage(path, result.error);
     QVERIFY(message.contains(path));

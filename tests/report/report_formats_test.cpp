@@ -4,6 +4,7 @@
 #include "report_fields.h"
 #include "rtf_reader.h"
 #include "run_tool.h"
+#include "special_files.h"
 #include "test_files.h"
 
 #include "report/report_composer.h"
@@ -144,6 +145,9 @@ void ReportFormatsTest::refusedTargets_data()
     QTest::newRow("writable file in a read-only folder") << "sub/old.rtf"
                                                          << "sub"
                                                          << "The folder";
+    QTest::newRow("named pipe") << "pipe.rtf" << QString() << "not a file";
+    QTest::newRow("name one byte too long")
+        << QString(252, u'n') + ".rtf" << QString() << "256 bytes";
 }
 
 void ReportFormatsTest::refusedTargets()
@@ -156,6 +160,7 @@ void ReportFormatsTest::refusedTargets()
     writeFile(folder.filePath("old.rtf"), "old");
     QVERIFY(QDir(folder.path()).mkdir("sub"));
     writeFile(folder.filePath("sub/old.rtf"), "old");
+    QVERIFY(makeNamedPipe(folder.filePath("pipe.rtf")));
     std::unique_ptr<ReadOnlyPath> locked;
     if (!readOnly.isEmpty()) {
         locked = std::make_unique<ReadOnlyPath>(folder.filePath(readOnly));

@@ -81,6 +81,8 @@ private slots:
     void initTestCase();
     void savesANewFile();
     void overwriteLeavesOneCompleteFile();
+    void namesUpToTheLimitAreSavedAndReplaced_data();
+    void namesUpToTheLimitAreSavedAndReplaced();
     void printsWithoutPageNumbers_data();
     void printsWithoutPageNumbers();
     void printsTheChosenPages();
@@ -121,6 +123,54 @@ void ReportOutputTest::overwriteLeavesOneCompleteFile()
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(readFile(path), writeRtf(document));
     QCOMPARE(filesIn(folder.path()), QStringList{"report.rtf"});
+}
+
+void ReportOutputTest::namesUpToTheLimitAreSavedAndReplaced_data()
+{
+    QTest::addColumn<int>("bytes"); // of the name, as the file system counts them
+    QTest::addColumn<bool>("umlauts");
+    QTest::addColumn<bool>("exists");
+
+    for (const int bytes : {249, 255}) {
+        for (const bool exists : {false, true}) {
+            QTest::addRow("%d bytes, %s", bytes, exists ? "replaced" : "new")
+                << bytes << false << exists;
+        }
+    }
+    QTest::newRow("255 bytes in two-byte letters, replaced") << 255 << true << true;
+}
+
+void ReportOutputTest::namesUpToTheLimitAreSavedAndReplaced()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, umlauts);
+    QFETCH(bool, exists);
+
+    // ".rtf" and the rest in one or two bytes a letter: "ä" is two bytes in UTF-8.
+    const int rest = bytes - 4;
+    const QString name =
+        (umlauts ? QString(rest / 2, u'ä') + QString(rest % 2, u'a') : QString(rest, u'a')) +
+        QStringLiteral(".rtf");
+    QCOMPARE(QFile::encodeName(name).size(), bytes);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QFileDevice::Permissions permissions;
+    if (exists) {
+        writeFile(path, QByteArray(100000, 'x'));
+        // The old file's permissions, not those a new file gets.
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        permissions = QFile::permissions(path);
+    }
+
+    QTextDocument document;
+    renderSign(document, SignId::Owl);
+    const SaveResult result = saveReport(document, path);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(readFile(path), writeRtf(document));
+    QCOMPARE(filesIn(folder.path()), QStringList{name});
+    if (exists)
+        QCOMPARE(QFile::permissions(path), permissions);
 }
 
 void ReportOutputTest::printsWithoutPageNumbers_data()
