@@ -18,7 +18,10 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <variant>
 
 namespace tarnholt {
@@ -34,13 +37,35 @@ struct BirthDate {
 
 struct Request {
     BirthDate date;
-    QString reportPath; // empty: no report
+    std::optional<QString> reportPath;
 };
 
-void print(std::FILE *stream, const QString &text)
+// Writes the text and flushes it; false, with errno set, where it did not arrive (a full disk,
+// a closed standard output).
+bool print(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fflush(stream);
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) ==
+                         std::size_t(bytes.size());
+    return std::fflush(stream) == 0 && written;
+}
+
+// A standard stream that was closed is opened on /dev/null, so that no file the program opens
+// takes its number and receives what was meant for it. Standard output is opened for reading
+// only: what the program prints there fails, and it can say so.
+void keepStandardStreamsOpen()
+{
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int mode = stream == STDERR_FILENO ? O_WRONLY : O_RDONLY;
+        const int opened = ::open("/dev/null", mode);
+        if (opened >= 0 && opened != stream) {
+            ::dup2(opened, stream);
+            ::close(opened);
+        }
+    }
 }
 
 // The window system's own options, which QGuiApplication takes out of the arguments itself: the
@@ -67,6 +92,34 @@ void complain(const QString &problem)
     print(stderr, QStringLiteral("tarnholt: ") + problem + u'\n');
 }
 
+// A value from the command line, echoed in a message: quoted, and cut short in the middle when
+// it is long, so that a pasted page does not fill the terminal.
+QString echoed(const QString &value)
+{
+    constexpr qsizetype kLongest = 80;
+    QString shown = value;
+    if (shown.size() > kLongest)
+        shown = shown.left(kLongest / 2) + QStringLiteral("...") + shown.right(kLongest / 2 - 3);
+    return QLocale::system().quoteString(shown);
+}
+
+// Standard output did not take what was printed: said on stderr, as the standard tools say it.
+int outputFailed(int error)
+{
+    complain(QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
+                 .arg(qt_error_string(error)));
+    return kExitFailure;
+}
+
+// Whether a window can be opened: a platform chosen on purpose (QT_QPA_PLATFORM, -platform) is
+// taken at its word; otherwise the desktop's display must be named.
+bool displayAvailable(bool platformChosen)
+{
+    return platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 std::optional<BirthDate> readDate(const QString &text)
 {
     static const QRegularExpression isoDate(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
@@ -77,14 +130,16 @@ std::optional<BirthDate> readDate(const QString &text)
                      match.captured(3).toInt()};
 }
 
-// What the main window says of the date, or Valid. A date its lists cannot hold (a year before
-// 1900 or after 2099, a month or day out of range) gets the message of an impossible day.
+// Whether the main window's lists hold the year, the month and the day.
+bool inTheLists(const BirthDate &date)
+{
+    return date.year >= kFirstYear && date.year <= kLastYear && date.month >= 1 &&
+           date.month <= 12 && date.day >= 1 && date.day <= 31;
+}
+
+// What the main window says of a date its lists hold, or Valid.
 ValidationOutcome checkDate(const BirthDate &date)
 {
-    if (date.year < kFirstYear || date.year > kLastYear || date.month < 1 || date.month > 12 ||
-        date.day < 1 || date.day > 31) {
-        return ValidationOutcome::Day31Invalid;
-    }
     BirthDetails details;
     // The names are not asked for here; only the date is checked.
     details.firstName = "-";
@@ -116,15 +171,17 @@ int writeReport(const ReportFields &record, const QString &path)
         complain(QCoreApplication::translate("CommandLine",
                                              "cannot write %1: the report is written to a file "
                                              "named *.rtf, *.pdf or *.odt")
-                     .arg(path));
-        return kExitUsage;
+                     .arg(echoed(path)));
+        return kExitFailure;
     }
     QTextDocument document;
     renderReport(document, composeReport(record));
     const SaveResult saved = saveReport(document, path, *format);
     if (!saved.ok) {
-        complain(saveFailureMessage(path, saved.error));
-        return kExitUsage;
+        // One line, as a terminal's tools complain.
+        complain(QCoreApplication::translate("CommandLine", "cannot save the report as %1: %2")
+                     .arg(echoed(path), QString(saved.error).replace(u'\n', u' ')));
+        return kExitFailure;
     }
     return kExitOk;
 }
@@ -139,15 +196,20 @@ std::variant<int, std::optional<Request>> parse(const QStringList &arguments)
         "CommandLine",
         "Names your Celtic animal birth sign from your date of birth. Without options it "
         "opens its window."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // Not Qt's help option, which brings --help-all: the window system's options are not the
+    // command line's to explain.
+    const QCommandLineOption helpOption(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Displays help on commandline options."));
+    parser.addOption(helpOption);
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption signOption(
         QStringLiteral("sign"),
         QCoreApplication::translate(
             "CommandLine",
             "Print the sign of the date of birth DATE (YYYY-MM-DD, such as 1988-08-15) as the "
-            "result window shows it, and exit without a window. An impossible date prints the "
-            "main window's message and exits with status 2."),
+            "result window shows it, and exit without a window. A date the main window does not "
+            "offer, or one that does not exist, is refused with the reason and exit status 2."),
         QCoreApplication::translate("CommandLine", "DATE"));
     const QCommandLineOption reportOption(
         QStringLiteral("report"),
@@ -167,41 +229,61 @@ std::variant<int, std::optional<Request>> parse(const QStringList &arguments)
     };
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
-    // The window system's options are not the command line's to explain: --help-all, which
-    // would list them, says what --help says.
-    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
-        print(stdout, parser.helpText());
-        return kExitOk;
-    }
+    if (parser.isSet(helpOption))
+        return print(stdout, parser.helpText()) ? kExitOk : outputFailed(errno);
     if (parser.isSet(versionOption)) {
-        print(stdout, QCoreApplication::applicationName() + u' ' +
-                          QCoreApplication::applicationVersion() + u'\n');
-        return kExitOk;
+        return print(stdout, QCoreApplication::applicationName() + u' ' +
+                                 QCoreApplication::applicationVersion() + u'\n')
+                   ? kExitOk
+                   : outputFailed(errno);
     }
     if (!parser.positionalArguments().isEmpty())
         return refuse(QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
-                          .arg(parser.positionalArguments().join(u' ')));
+                          .arg(echoed(parser.positionalArguments().join(u' '))));
     if (parser.isSet(reportOption) && !parser.isSet(signOption))
         return refuse(QCoreApplication::translate("CommandLine", "--report needs --sign."));
-    if (!parser.isSet(signOption))
-        return std::optional<Request>();
+    if (parser.isSet(reportOption) && parser.value(reportOption).isEmpty())
+        return refuse(QCoreApplication::translate("CommandLine", "--report needs a file name."));
+    if (!parser.isSet(signOption)) {
+        if (displayAvailable(parser.isSet(QStringLiteral("platform"))))
+            return std::optional<Request>();
+        // Qt would abort with a page about platform plugins.
+        complain(QCoreApplication::translate("CommandLine",
+                                             "cannot open a window: no display is named in "
+                                             "DISPLAY or WAYLAND_DISPLAY. Without a window, "
+                                             "try --sign or --help."));
+        return kExitFailure;
+    }
 
     const std::optional<BirthDate> date = readDate(parser.value(signOption));
     if (!date) {
         complain(QCoreApplication::translate("CommandLine",
                                              "%1 is no date of the form YYYY-MM-DD, such as "
                                              "1988-08-15.")
-                     .arg(parser.value(signOption)));
+                     .arg(echoed(parser.value(signOption))));
         return kExitImpossibleDate;
     }
-    return std::optional<Request>(Request{*date, parser.value(reportOption)});
+    if (!inTheLists(*date)) {
+        complain(QCoreApplication::translate("CommandLine",
+                                             "%1 is not a date the main window offers: years "
+                                             "%2 to %3, months 01 to 12, days 01 to 31.")
+                     .arg(echoed(parser.value(signOption)))
+                     .arg(kFirstYear)
+                     .arg(kLastYear));
+        return kExitImpossibleDate;
+    }
+    std::optional<QString> reportPath;
+    if (parser.isSet(reportOption))
+        reportPath = parser.value(reportOption);
+    return std::optional<Request>(Request{*date, reportPath});
 }
 
 } // namespace
 
 std::optional<int> runCommandLine(int &argc, char **argv)
 {
-    if (argc <= 1)
+    keepStandardStreamsOpen();
+    if (argc <= 1 && displayAvailable(false))
         return std::nullopt;
 
     std::optional<Request> request;
@@ -221,15 +303,16 @@ std::optional<int> runCommandLine(int &argc, char **argv)
 
         const ValidationOutcome outcome = checkDate(request->date);
         if (outcome != ValidationOutcome::Valid) {
-            print(stderr, translated(kMessagesContext, messageFor(outcome).text) + u'\n');
+            complain(translated(kMessagesContext, messageFor(outcome).text));
             return kExitImpossibleDate;
         }
         const std::optional<SignId> found = determineSign(request->date.day, request->date.month);
         if (!found)
             return kExitImpossibleDate; // validation lets no such date through
         sign = *found;
-        print(stdout, recordText(shownRecord(sign)));
-        if (request->reportPath.isEmpty())
+        if (!print(stdout, recordText(shownRecord(sign))))
+            return outputFailed(errno);
+        if (!request->reportPath)
             return kExitOk;
     }
 
@@ -238,7 +321,7 @@ std::optional<int> runCommandLine(int &argc, char **argv)
     QGuiApplication gui(argc, argv);
     // The first application took its translators with it; the report is in the same language.
     installTranslations(QLocale::system());
-    return writeReport(shownRecord(sign), request->reportPath);
+    return writeReport(shownRecord(sign), *request->reportPath);
 }
 
 } // namespace tarnholt

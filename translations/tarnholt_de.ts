@@ -383,10 +383,6 @@
         <translation>Ermittelt das keltische Tierzeichen zu einem Geburtsdatum. Ohne Optionen startet das Programm mit seinem Fenster.</translation>
     </message>
     <message>
-        <source>Print the sign of the date of birth DATE (YYYY-MM-DD, such as 1988-08-15) as the result window shows it, and exit without a window. An impossible date prints the main window&apos;s message and exits with status 2.</source>
-        <translation>Gibt das Tierzeichen zum Geburtsdatum DATUM (JJJJ-MM-TT, zum Beispiel 1988-08-15) so aus, wie es das Ergebnisfenster zeigt, und beendet sich, ohne ein Fenster zu öffnen. Bei einem ungültigen Datum wird die Meldung des Hauptfensters ausgegeben und das Programm mit Status 2 beendet.</translation>
-    </message>
-    <message>
         <source>DATE</source>
         <translation>DATUM</translation>
     </message>
@@ -413,6 +409,34 @@
     <message>
         <source>With --sign, also write the sign&apos;s report to FILE, in the format its suffix names (.rtf: Rich Text Format, .pdf: PDF document, .odt: OpenDocument text).</source>
         <translation>Schreibt zusammen mit --sign den Bericht in DATEI; das Format richtet sich nach der Dateiendung (.rtf: Rich-Text-Format, .pdf: PDF-Dokument, .odt: OpenDocument-Text).</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>In die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot save the report as %1: %2</source>
+        <translation>Der Bericht kann nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Print the sign of the date of birth DATE (YYYY-MM-DD, such as 1988-08-15) as the result window shows it, and exit without a window. A date the main window does not offer, or one that does not exist, is refused with the reason and exit status 2.</source>
+        <translation>Gibt das Tierzeichen zum Geburtsdatum DATUM (JJJJ-MM-TT, zum Beispiel 1988-08-15) so aus, wie es das Ergebnisfenster zeigt, und beendet sich, ohne ein Fenster zu öffnen. Ein Datum, das das Hauptfenster nicht anbietet oder das es nicht gibt, wird mit Begründung abgelehnt; das Programm endet dann mit Status 2.</translation>
+    </message>
+    <message>
+        <source>--report needs a file name.</source>
+        <translation>--report braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>cannot open a window: no display is named in DISPLAY or WAYLAND_DISPLAY. Without a window, try --sign or --help.</source>
+        <translation>Es kann kein Fenster geöffnet werden: DISPLAY und WAYLAND_DISPLAY nennen keine Anzeige. Ohne Fenster helfen --sign und --help weiter.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date the main window offers: years %2 to %3, months 01 to 12, days 01 to 31.</source>
+        <translation>%1 ist kein Datum, das das Hauptfenster anbietet: Jahre %2 bis %3, Monate 01 bis 12, Tage 01 bis 31.</translation>
     </message>
 </context>
 <context>

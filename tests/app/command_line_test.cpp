@@ -1,15 +1,18 @@
 // The real program answering from the command line, with no display and no platform chosen:
 // --help, --version, a wrong option, and --sign (with --report) for every first and last day of
-// the signs, in English and in German.
+// the signs and of the lists, in English and in German; output that cannot be written, and a
+// start without a display.
 #include "engine/engine.h"
 #include "report/report_composer.h"
 #include "report/shown_record.h"
 #include "rtf_reader.h"
+#include "special_files.h"
 #include "tarnholt_version.h"
 
 #include <QtTest>
 
 #include <array>
+#include <unistd.h>
 
 using namespace tarnholt;
 
@@ -96,9 +99,15 @@ private slots:
     void reportWritten();
     void reportFormatFromSuffix_data();
     void reportFormatFromSuffix();
+    void reportOntoAPipeRefused();
+    void outputThatCannotBeWrittenFails_data();
+    void outputThatCannotBeWrittenFails();
+    void noDisplaySaysSoInOneLine();
 
 private:
-    Answer run(const QStringList &arguments, const QString &language = QStringLiteral("en_GB"));
+    enum class Output { Read, Full, Closed };
+    Answer run(const QStringList &arguments, const QString &language = QStringLiteral("en_GB"),
+               Output output = Output::Read);
     void useLanguage(const QString &language);
 
     QTemporaryDir m_folder;
@@ -117,7 +126,7 @@ void CommandLineTest::cleanup()
 }
 
 // The program as a user's terminal starts it: no display, no platform, the language from LANG.
-Answer CommandLineTest::run(const QStringList &arguments, const QString &language)
+Answer CommandLineTest::run(const QStringList &arguments, const QString &language, Output output)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -129,6 +138,10 @@ Answer CommandLineTest::run(const QStringList &arguments, const QString &languag
     environment.insert(QStringLiteral("LC_ALL"), language + QStringLiteral(".UTF-8"));
     environment.insert(QStringLiteral("HOME"), m_folder.path());
     program.setProcessEnvironment(environment);
+    if (output == Output::Full)
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (output == Output::Closed)
+        program.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
     program.start(QStringLiteral(TARNHOLT_PATH), arguments);
     if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit)
         return {};
@@ -154,6 +167,8 @@ void CommandLineTest::versionAndHelp()
         QCOMPARE(answer.status, 0);
         for (const char *option : {"--help", "--version", "--sign <DATE>", "--report <FILE>"})
             QVERIFY2(answer.out.contains(QLatin1String(option)), qPrintable(answer.out));
+        // Nothing is offered that would only say the same.
+        QVERIFY2(!answer.out.contains(QLatin1String("--help-all")), qPrintable(answer.out));
         QVERIFY(answer.err.isEmpty());
     }
 
@@ -178,6 +193,16 @@ void CommandLineTest::unknownOptionRefused_data()
         << QStringLiteral("--report");
     QTest::newRow("stray argument")
         << QStringList{QStringLiteral("1988-08-15")} << QStringLiteral("1988-08-15");
+    QTest::newRow("--help-all") << QStringList{QStringLiteral("--help-all")}
+                                << QStringLiteral("help-all");
+    QTest::newRow("--report with an empty name")
+        << QStringList{QStringLiteral("--sign"), QStringLiteral("1988-08-15"),
+                       QStringLiteral("--report"), QString()}
+        << QStringLiteral("file name");
+    QTest::newRow("--report= with nothing after it")
+        << QStringList{QStringLiteral("--sign"), QStringLiteral("1988-08-15"),
+                       QStringLiteral("--report=")}
+        << QStringLiteral("file name");
 }
 
 void CommandLineTest::unknownOptionRefused()
@@ -206,6 +231,11 @@ void CommandLineTest::signOfEveryBoundaryDay_data()
                     << QString::fromLatin1(language) << date << days.sign;
             }
         }
+        // The first and the last day the main window's lists offer.
+        for (const char *date : {"1900-01-01", "2099-12-31"}) {
+            QTest::addRow("%s %s", language, date)
+                << QString::fromLatin1(language) << QString::fromLatin1(date) << SignId::Stag;
+        }
     }
 }
 
@@ -232,8 +262,11 @@ void CommandLineTest::impossibleDateRefused_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("message");
 
+    // The main window's message where its lists offer the date, the command line's own where
+    // they do not.
     const QString february = QStringLiteral("Please Enter Correct Date Or Month!");
     const QString otherMonth = QStringLiteral("Please Enter Correct Date Or Month !");
+    const QString notOffered = QString();
     for (const char *language : {"en_GB", "de_DE"}) {
         const auto row = [language](const char *name) -> QTestData & {
             return QTest::addRow("%s %s", language, name) << QString::fromLatin1(language);
@@ -242,10 +275,11 @@ void CommandLineTest::impossibleDateRefused_data()
         row("29 February of a common year") << QStringLiteral("1900-02-29") << february;
         row("31 April") << QStringLiteral("1988-04-31") << otherMonth;
         row("31 November") << QStringLiteral("2099-11-31") << otherMonth;
-        row("year before the lists") << QStringLiteral("1899-12-31") << otherMonth;
-        row("year after the lists") << QStringLiteral("2100-01-01") << otherMonth;
-        row("month 13") << QStringLiteral("1988-13-01") << otherMonth;
-        row("day 0") << QStringLiteral("1988-01-00") << otherMonth;
+        row("year before the lists") << QStringLiteral("1899-12-31") << notOffered;
+        row("year after the lists") << QStringLiteral("2100-01-01") << notOffered;
+        row("month 13") << QStringLiteral("1988-13-01") << notOffered;
+        row("day 0") << QStringLiteral("1988-01-00") << notOffered;
+        row("day 32") << QStringLiteral("1988-01-32") << notOffered;
     }
 }
 
@@ -259,8 +293,16 @@ void CommandLineTest::impossibleDateRefused()
     QCOMPARE(answer.status, 2);
     QVERIFY(answer.out.isEmpty());
     useLanguage(language);
-    QCOMPARE(answer.err,
-             QCoreApplication::translate("Messages", message.toUtf8().constData()) + u'\n');
+    const QString expected =
+        message.isEmpty()
+            ? QCoreApplication::translate("CommandLine",
+                                          "%1 is not a date the main window offers: years %2 to "
+                                          "%3, months 01 to 12, days 01 to 31.")
+                  .arg(QLocale(language).quoteString(date))
+                  .arg(1900)
+                  .arg(2099)
+            : QCoreApplication::translate("Messages", message.toUtf8().constData());
+    QCOMPARE(answer.err, QStringLiteral("tarnholt: ") + expected + u'\n');
 }
 
 void CommandLineTest::reportWritten_data()
@@ -325,6 +367,61 @@ void CommandLineTest::reportFormatFromSuffix()
     }
     QVERIFY(report.open(QIODevice::ReadOnly));
     QVERIFY(report.readAll().startsWith(start));
+}
+
+// A pipe is no file: the report is refused, and the pipe stays.
+void CommandLineTest::reportOntoAPipeRefused()
+{
+    const QString pipe = m_folder.filePath(QStringLiteral("pipe.pdf"));
+    QVERIFY(makeNamedPipe(pipe));
+    const QString before = fileIdentity(pipe);
+    const Answer answer = run(
+        {QStringLiteral("--sign"), QStringLiteral("2000-02-29"), QStringLiteral("--report"), pipe});
+    QCOMPARE(answer.status, 1);
+    // One line of ours (Qt may warn before it).
+    const QStringList ours = answer.err.split(u'\n').filter(QRegularExpression("^tarnholt: "));
+    QCOMPARE(ours.size(), 1);
+    QVERIFY2(ours.first().contains(QLatin1String("not a file")), qPrintable(answer.err));
+    QCOMPARE(fileIdentity(pipe), before);
+}
+
+void CommandLineTest::outputThatCannotBeWrittenFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QString>("reason");
+
+    const QStringList sign{QStringLiteral("--sign"), QStringLiteral("1988-08-15")};
+    const QStringList help{QStringLiteral("--help")};
+    const QStringList version{QStringLiteral("--version")};
+    const auto full = int(Output::Full);
+    const auto closed = int(Output::Closed);
+    QTest::newRow("--sign onto a full disk") << sign << full << qt_error_string(ENOSPC);
+    QTest::newRow("--help onto a full disk") << help << full << qt_error_string(ENOSPC);
+    QTest::newRow("--version onto a full disk") << version << full << qt_error_string(ENOSPC);
+    QTest::newRow("--sign, output closed") << sign << closed << qt_error_string(EBADF);
+}
+
+void CommandLineTest::outputThatCannotBeWrittenFails()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, output);
+    QFETCH(QString, reason);
+    const Answer answer = run(arguments, QStringLiteral("en_GB"), Output(output));
+    QCOMPARE(answer.status, 1);
+    QCOMPARE(answer.err,
+             QStringLiteral("tarnholt: cannot write to standard output: ") + reason + u'\n');
+}
+
+// Started as from a terminal without a desktop: one line that says why, not Qt's abort.
+void CommandLineTest::noDisplaySaysSoInOneLine()
+{
+    const Answer answer = run({});
+    QCOMPARE(answer.status, 1);
+    QVERIFY(answer.out.isEmpty());
+    QVERIFY2(answer.err.startsWith(QLatin1String("tarnholt: ")), qPrintable(answer.err));
+    QVERIFY2(answer.err.contains(QLatin1String("DISPLAY")), qPrintable(answer.err));
+    QCOMPARE(answer.err.count(u'\n'), 1);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
