@@ -17,6 +17,7 @@
 #include "ui/twips.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageRanges>
@@ -48,12 +49,32 @@ ReportFormat formatOfFilter(const QString &filter)
 // A desktop's dialog has closed by the time accept() runs, so there the caller refuses.
 class ReportFileDialog : public QFileDialog {
 public:
-    explicit ReportFileDialog(QWidget *parent) : QFileDialog(parent) {}
+    explicit ReportFileDialog(QWidget *parent) : QFileDialog(parent)
+    {
+        connect(this, &QFileDialog::filterSelected, this, &ReportFileDialog::followFilter);
+    }
 
     bool usesQtDialog() const
     {
         return testOption(QFileDialog::DontUseNativeDialog) ||
                QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+    }
+
+    // Qt's dialog picks out the existing file that a name typed without a suffix stands for, and
+    // keeps it when the user then picks another file type: the name would still be the old
+    // type's, and so would the question about replacing it. The name takes the new suffix.
+    void followFilter(const QString &filter)
+    {
+        if (!usesQtDialog() || selectedFiles().isEmpty())
+            return;
+        const ReportFormat format = formatOfFilter(filter);
+        setDefaultSuffix(reportFormatSuffix(format));
+        const QFileInfo chosen(selectedFiles().constFirst());
+        const std::optional<ReportFormat> named = reportFormatOfFileName(chosen.fileName());
+        if (chosen.isDir() || !named || *named == format)
+            return;
+        selectFile(QDir(chosen.path())
+                       .filePath(chosen.completeBaseName() + u'.' + reportFormatSuffix(format)));
     }
 
     void accept() override
@@ -198,7 +219,9 @@ std::optional<ReportTarget> chooseReportTarget(QWidget *parent)
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(keptFilter);
         dialog.setDefaultSuffix(reportFormatSuffix(formatOfFilter(keptFilter)));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        // A desktop's dialog asks about the name as the user typed it, before Qt adds the suffix:
+        // "g1" would replace g1.rtf without a word. There the program asks, about the final name.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !dialog.usesQtDialog());
         dialog.setWindowTitle(toQString(kApplicationTitle));
         dialog.selectFile(keptPath);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -213,9 +236,8 @@ std::optional<ReportTarget> chooseReportTarget(QWidget *parent)
             showMessage(parent, refusal, QMessageBox::Warning);
             continue;
         }
-        // A desktop's dialog may leave the suffix to us: then it has not asked about the
-        // file that the suffix names.
-        if (target.path != chosen && QFileInfo::exists(target.path) &&
+        const bool dialogAsked = dialog.usesQtDialog() && target.path == chosen;
+        if (!dialogAsked && QFileInfo::exists(target.path) &&
             !askYesNo(parent,
                       QCoreApplication::translate("ReportFileDialog",
                                                   "%1 already exists.\nDo you want to replace it?")

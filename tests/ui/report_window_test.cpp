@@ -19,8 +19,10 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -174,12 +176,14 @@ private slots:
     void savesWhatTheBoxHolds_data();
     void savesWhatTheBoxHolds();
     void overwriteIsConfirmedFirst();
+    void filterSwitchedAfterNoDecidesTheName();
     void nameInAMissingFolderIsRefused_data();
     void nameInAMissingFolderIsRefused();
     void failedSaveSaysSoAndKeepsTheOldFile();
     void readOnlyTargetIsRefusedInsideTheDialog_data();
     void readOnlyTargetIsRefusedInsideTheDialog();
     void desktopDialogIsShownAgainAfterARefusal();
+    void desktopDialogReplacesOnlyAfterAsking();
     void printsTheSelectionOrTheWholeReport_data();
     void printsTheSelectionOrTheWholeReport();
 
@@ -190,6 +194,11 @@ private:
     void withReport(ResultWindow *display, const std::function<void(ReportWindow *)> &body);
     // Presses Save in the report and answers the file dialog with act.
     void save(ReportWindow *report, const std::function<void(QFileDialog *)> &act);
+    // Presses Save with the desktop's dialog allowed and answers each showing of it in turn;
+    // the names each showing started with (empty for none).
+    QStringList
+    saveThroughDesktopDialog(ReportWindow *report,
+                             const std::vector<std::function<void(QFileDialog *)>> &answers);
 
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<UrlCatcher> m_browser;
@@ -601,6 +610,57 @@ void ReportWindowTest::overwriteIsConfirmedFirst()
     QCOMPARE(filesIn(m_folder->path()), QStringList{"report.rtf"});
 }
 
+// The user types a name without a suffix, declines to replace the RTF file it names, and picks
+// OpenDocument in the file type list: the question and the file are now those of OpenDocument.
+void ReportWindowTest::filterSwitchedAfterNoDecidesTheName()
+{
+    const QByteArray oldRtf = "{\\rtf1 the old report}";
+    writeFile(m_folder->filePath("dup.rtf"), oldRtf);
+    writeFile(m_folder->filePath("dup.odt"), "the old OpenDocument report");
+    m_answerer->setAnswer(QMessageBox::No);
+
+    ResultWindow *display = present(1, 1);
+    withReport(display, [&](ReportWindow *report) {
+        save(report, [&](QFileDialog *dialog) {
+            dialog->setDirectory(m_folder->path());
+            // The dialog lists a folder in the background, and picks out the file that a typed
+            // name stands for only once it is listed; its name box completes from that list.
+            QWidget *nameBox = dialog->focusWidget();
+            auto *edit = qobject_cast<QLineEdit *>(nameBox);
+            QVERIFY(edit && edit->completer());
+            auto *listing = qobject_cast<QFileSystemModel *>(edit->completer()->model());
+            QVERIFY(listing);
+            QTRY_COMPARE(listing->rowCount(listing->index(m_folder->path())), 1);
+
+            QTest::keyClicks(nameBox, "dup");
+            QTest::keyClick(nameBox, Qt::Key_Return);
+            QTRY_COMPARE(int(m_answerer->seen().size()), 1);
+            QVERIFY(m_answerer->seen().back().text.startsWith("dup.rtf "));
+            QVERIFY(dialog->isVisible());
+
+            // With the keyboard to the file type list, and two down: OpenDocument.
+            m_answerer->setAnswer(QMessageBox::Yes);
+            for (int i = 0; i < 20; ++i) {
+                auto *types = qobject_cast<QComboBox *>(dialog->focusWidget());
+                if (types && types->currentText() == reportFormatFilter(ReportFormat::Rtf))
+                    break;
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            }
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Down);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Down);
+            QCOMPARE(dialog->selectedNameFilter(), reportFormatFilter(ReportFormat::Odt));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(!dialog->isVisible());
+        });
+    });
+    QCOMPARE(int(m_answerer->seen().size()), 2);
+    QVERIFY2(m_answerer->seen().back().text.startsWith("dup.odt "),
+             qPrintable(m_answerer->seen().back().text));
+    QCOMPARE(readFile(m_folder->filePath("dup.rtf")), oldRtf);
+    QVERIFY(readFile(m_folder->filePath("dup.odt")).startsWith("PK\x03\x04"));
+    QCOMPARE(filesIn(m_folder->path()), QStringList({"dup.odt", "dup.rtf"}));
+}
+
 void ReportWindowTest::nameInAMissingFolderIsRefused_data()
 {
     QTest::addColumn<bool>("folderIsAFile");
@@ -707,13 +767,52 @@ void ReportWindowTest::readOnlyTargetIsRefusedInsideTheDialog()
     QVERIFY(!QFileInfo::exists(m_folder->filePath("locked/new.pdf")));
 }
 
-void ReportWindowTest::desktopDialogIsShownAgainAfterARefusal()
+// A desktop's own dialog closes before the program sees the name. Offscreen there is no desktop
+// dialog, so Qt's stands in for it, asked to do no more than a desktop's would.
+QStringList ReportWindowTest::saveThroughDesktopDialog(
+    ReportWindow *report, const std::vector<std::function<void(QFileDialog *)>> &answers)
 {
-    // A desktop's own dialog closes before the program sees the name. Offscreen there is no
-    // desktop dialog, so Qt's stands in for it, with nothing refused inside.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
     const auto restore =
         qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); });
+    QList<QPointer<QFileDialog>> dialogs;
+    QStringList namesShown;
+    bool nativeAllowed = true;
+    bool leftOpen = false;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, &watch, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialogs.contains(dialog))
+            return;
+        dialogs << dialog;
+        nativeAllowed = nativeAllowed && !dialog->testOption(QFileDialog::DontUseNativeDialog);
+        const QString shown = chosenName(dialog);
+        namesShown << (QFileInfo(shown).isDir() ? QString() : shown);
+        // From outside this timer, so that a message the answer brings up is seen.
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            const std::size_t showing = std::size_t(dialogs.size());
+            if (showing <= answers.size())
+                answers[showing - 1](dialog);
+            // A desktop's dialog closes once the user has chosen.
+            if (dialog->isVisible()) {
+                leftOpen = leftOpen || showing <= answers.size();
+                dialog->reject();
+            }
+        });
+    });
+    watch.start();
+    QTest::mouseClick(namedChild<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+    watch.stop();
+    if (!nativeAllowed)
+        qWarning("the program asked for Qt's own dialog");
+    if (leftOpen)
+        qWarning("the dialog stayed open after the user chose");
+    return nativeAllowed && !leftOpen ? namesShown : QStringList{"failed"};
+}
+
+void ReportWindowTest::desktopDialogIsShownAgainAfterARefusal()
+{
     QVERIFY(QDir(m_folder->path()).mkdir("locked"));
     const ReadOnlyPath locked(m_folder->filePath("locked"));
     if (!locked.isReadOnly())
@@ -722,36 +821,13 @@ void ReportWindowTest::desktopDialogIsShownAgainAfterARefusal()
 
     ResultWindow *display = present(1, 1);
     withReport(display, [&](ReportWindow *report) {
-        QList<QPointer<QFileDialog>> dialogs;
-        QStringList namesShown;
-        bool nativeAllowed = true;
-        QTimer watch;
-        watch.setInterval(10);
-        connect(&watch, &QTimer::timeout, &watch, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || dialogs.contains(dialog))
-                return;
-            dialogs << dialog;
-            nativeAllowed = nativeAllowed && !dialog->testOption(QFileDialog::DontUseNativeDialog);
-            const QString shown = chosenName(dialog);
-            namesShown << (QFileInfo(shown).isDir() ? QString() : shown);
-            if (dialogs.size() == 2)
-                QCOMPARE(dialog->selectedNameFilter(), reportFormatFilter(ReportFormat::Odt));
-            // From outside this timer, so that a message the answer brings up is seen.
-            QTimer::singleShot(0, dialog, [&, dialog] {
-                if (dialogs.size() == 1)
-                    answerSaveDialog(dialog, target);
-                else if (dialogs.size() == 2)
-                    answerSaveDialog(dialog, m_folder->filePath("good"));
-                else
-                    dialog->reject();
-            });
-        });
-        watch.start();
-        QTest::mouseClick(namedChild<QPushButton>(report, "cmdSave"), Qt::LeftButton);
-        watch.stop();
-        QVERIFY(nativeAllowed);
-        QCOMPARE(dialogs.size(), 2);
+        const QStringList namesShown = saveThroughDesktopDialog(
+            report, {[&](QFileDialog *dialog) { answerSaveDialog(dialog, target); },
+                     [&](QFileDialog *dialog) {
+                         QCOMPARE(dialog->selectedNameFilter(),
+                                  reportFormatFilter(ReportFormat::Odt));
+                         answerSaveDialog(dialog, m_folder->filePath("good"));
+                     }});
         // The first showing starts empty, the second keeps the refused name and its format.
         QCOMPARE(namesShown, QStringList({QString(), target}));
     });
@@ -762,6 +838,36 @@ void ReportWindowTest::desktopDialogIsShownAgainAfterARefusal()
              qPrintable(refusal.text));
     QVERIFY(readFile(m_folder->filePath("good.odt")).startsWith("PK"));
     QCOMPARE(filesIn(m_folder->filePath("locked")), QStringList());
+}
+
+// A desktop's dialog asks, if at all, about the name as typed: "g1" is no file, and Qt adds the
+// suffix afterwards. The program asks about g1.rtf itself, and on No shows the dialog again.
+void ReportWindowTest::desktopDialogReplacesOnlyAfterAsking()
+{
+    const QString path = m_folder->filePath("g1.rtf");
+    const QByteArray old = "{\\rtf1 the old report}";
+    writeFile(path, old);
+    m_answerer->setAnswer(QMessageBox::No);
+
+    ResultWindow *display = present(1, 1);
+    withReport(display, [&](ReportWindow *report) {
+        const QStringList namesShown = saveThroughDesktopDialog(
+            report,
+            {[&](QFileDialog *dialog) { answerSaveDialog(dialog, m_folder->filePath("g1")); },
+             [&](QFileDialog *dialog) {
+                 QCOMPARE(readFile(path), old);
+                 m_answerer->setAnswer(QMessageBox::Yes);
+                 answerSaveDialog(dialog, chosenName(dialog));
+             }});
+        QCOMPARE(namesShown, QStringList({QString(), path}));
+    });
+    QCOMPARE(int(m_answerer->seen().size()), 2);
+    for (const auto &question : m_answerer->seen()) {
+        QCOMPARE(question.title, QStringLiteral("Tarnholt"));
+        QVERIFY2(question.text.startsWith("g1.rtf already exists"), qPrintable(question.text));
+    }
+    QVERIFY(readFile(path).startsWith("{\\rtf1\\ansi"));
+    QCOMPARE(filesIn(m_folder->path()), QStringList{"g1.rtf"});
 }
 
 void ReportWindowTest::printsTheSelectionOrTheWholeReport_data()
