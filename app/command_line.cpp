@@ -175,7 +175,7 @@ int writeReport(const ReportFields &record, const QString &path)
         return kExitFailure;
     }
     QTextDocument document;
-    renderReport(document, composeReport(record));
+    composeReportDocument(document, record);
     const SaveResult saved = saveReport(document, path, *format);
     if (!saved.ok) {
         // One line, as a terminal's tools complain.

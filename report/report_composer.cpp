@@ -1,5 +1,7 @@
 #include "report/report_composer.h"
 
+#include "report/report_properties.h"
+#include "report/web_address.h"
 #include "site/site.h"
 #include "text/text.h"
 
@@ -103,6 +105,13 @@ void renderReport(QTextDocument &document, const std::vector<ReportRun> &runs)
         // insertText turns CR LF into one paragraph end, and a lone CR or LF into one too.
         cursor.insertText(run.text, format);
     }
+}
+
+void composeReportDocument(QTextDocument &document, const ReportFields &fields)
+{
+    renderReport(document, composeReport(fields));
+    markWebAddresses(document);
+    document.setMetaInformation(QTextDocument::DocumentTitle, reportTitle(fields.signName));
 }
 
 } // namespace tarnholt

@@ -50,4 +50,9 @@ QColor reportColourValue(ReportColour colour);
 // document's default font.
 void renderReport(QTextDocument &document, const std::vector<ReportRun> &runs);
 
+// The report of the fields as the report window shows it and every format saves it, wherever it
+// is made: the runs rendered, the web addresses in them made links, and the document titled
+// after the sign (reportTitle) as its DocumentTitle.
+void composeReportDocument(QTextDocument &document, const ReportFields &fields);
+
 } // namespace tarnholt

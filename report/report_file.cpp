@@ -1,9 +1,10 @@
 #include "report/report_file.h"
 
+#include "report/odt_writer.h"
 #include "report/report_printer.h"
+#include "report/report_properties.h"
 #include "report/rtf_writer.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTextDocumentWriter>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -24,16 +24,6 @@ namespace {
 // QSaveFile puts its temporary file beside the target under the target's name and a short
 // suffix: a name this close to the file system's limit gets a short temporary name instead.
 constexpr long kTemporaryNameRoom = 16;
-
-QByteArray encodeOdt(const QTextDocument &document)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, QByteArrayLiteral("odf"));
-    if (!writer.write(&document))
-        return {};
-    return buffer.data();
-}
 
 QString shownPath(const QString &path)
 {
@@ -155,13 +145,14 @@ SaveResult saveUnderShortName(const QByteArray &content, const QString &target)
 
 QByteArray encodeReport(const QTextDocument &document, ReportFormat format)
 {
+    const ReportProperties properties = reportProperties(document);
     switch (format) {
     case ReportFormat::Rtf:
-        return writeRtf(document);
+        return writeRtf(document, properties);
     case ReportFormat::Pdf:
-        return writeReportPdf(document);
+        return writeReportPdf(document, properties);
     case ReportFormat::Odt:
-        return encodeOdt(document);
+        return writeOdt(document, properties);
     }
     return {};
 }

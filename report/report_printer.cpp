@@ -2,7 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QLocale>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPdfWriter>
@@ -10,14 +9,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QXmlStreamWriter>
 
 #include <memory>
 
 namespace tarnholt {
 
 namespace {
-
-constexpr qreal kPdfMarginMillimetres = 20;
 
 // Lays out and paints a copy of the report, which it changes as it lays it out: every page,
 // or those of the ranges.
@@ -70,6 +68,50 @@ bool paintCopyPages(QTextDocument *copy, QPagedPaintDevice &device, const QPageR
     return !pages.isEmpty() || (painter.begin(&device) && painter.end());
 }
 
+// The document's metadata as XMP, where a PDF keeps the language of the document beside its
+// title and the program that made it.
+QByteArray xmpMetadata(const ReportProperties &properties)
+{
+    QByteArray xmp;
+    QXmlStreamWriter xml(&xmp);
+    xml.setAutoFormatting(true);
+    xml.writeProcessingInstruction(
+        QStringLiteral("xpacket"),
+        QStringLiteral("begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\""));
+    xml.writeNamespace(QStringLiteral("adobe:ns:meta/"), QStringLiteral("x"));
+    xml.writeNamespace(QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#"),
+                       QStringLiteral("rdf"));
+    xml.writeNamespace(QStringLiteral("http://purl.org/dc/elements/1.1/"), QStringLiteral("dc"));
+    xml.writeNamespace(QStringLiteral("http://ns.adobe.com/xap/1.0/"), QStringLiteral("xmp"));
+    const QString rdf = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
+    const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
+    xml.writeStartElement(QStringLiteral("adobe:ns:meta/"), QStringLiteral("xmpmeta"));
+    xml.writeStartElement(rdf, QStringLiteral("RDF"));
+    xml.writeStartElement(rdf, QStringLiteral("Description"));
+    xml.writeAttribute(rdf, QStringLiteral("about"), QString());
+    xml.writeTextElement(dc, QStringLiteral("format"), QStringLiteral("application/pdf"));
+    xml.writeStartElement(dc, QStringLiteral("title"));
+    xml.writeStartElement(rdf, QStringLiteral("Alt"));
+    xml.writeStartElement(rdf, QStringLiteral("li"));
+    xml.writeAttribute(QStringLiteral("xml:lang"), QStringLiteral("x-default"));
+    xml.writeCharacters(properties.title);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeStartElement(dc, QStringLiteral("language"));
+    xml.writeStartElement(rdf, QStringLiteral("Bag"));
+    xml.writeTextElement(rdf, QStringLiteral("li"), properties.language);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeTextElement(QStringLiteral("http://ns.adobe.com/xap/1.0/"),
+                         QStringLiteral("CreatorTool"), properties.creator);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeProcessingInstruction(QStringLiteral("xpacket"), QStringLiteral("end=\"w\""));
+    return xmp;
+}
+
 } // namespace
 
 bool paintReportPages(const QTextDocument &document, QPagedPaintDevice &device,
@@ -95,18 +137,16 @@ bool printReport(const QTextDocument &document, const QTextCursor &selection,
     return paintCopyPages(copy.get(), printer, pages);
 }
 
-QByteArray writeReportPdf(const QTextDocument &document)
+QByteArray writeReportPdf(const QTextDocument &document, const ReportProperties &properties)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        const bool inches = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-        pdf.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres,
-                                     kPdfMarginMillimetres, kPdfMarginMillimetres),
-                           QPageLayout::Millimeter);
-        pdf.setCreator(QStringLiteral("Tarnholt"));
+        pdf.setPageLayout(properties.page);
+        pdf.setTitle(properties.title);
+        pdf.setCreator(properties.creator);
+        pdf.setDocumentXmpMetadata(xmpMetadata(properties));
         if (!paintReportPages(document, pdf, {}))
             return {};
     }

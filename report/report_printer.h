@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/report_properties.h"
+
 #include <QByteArray>
 
 class QPagedPaintDevice;
@@ -23,8 +25,9 @@ bool paintReportPages(const QTextDocument &document, QPagedPaintDevice &device,
 bool printReport(const QTextDocument &document, const QTextCursor &selection,
                  QPagedPaintDevice &printer, const QPageRanges &pages);
 
-// The whole document as a PDF file: a printed page (A4, or Letter where the locale measures
-// in inches) with margins of 20 mm, fonts embedded. Empty if it could not be made.
-QByteArray writeReportPdf(const QTextDocument &document);
+// The whole document as a PDF file, laid out as it prints on the properties' page, fonts
+// embedded, links kept, and the title, creator and language in its information and metadata.
+// Empty if it could not be made.
+QByteArray writeReportPdf(const QTextDocument &document, const ReportProperties &properties);
 
 } // namespace tarnholt

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPageLayout>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
@@ -45,8 +46,42 @@ bool isLeftOut(QChar c)
 struct CharacterState {
     int colour = 0; // index into the colour table; 0 is the automatic colour
     bool bold = false;
+    bool underline = false;
     int halfPoints = 24;
 };
+
+// The Windows language identifier that RTF names a language by: the program's languages, in the
+// regions that speak them; 0 for any other.
+int windowsLanguageId(const QString &tag)
+{
+    struct Language {
+        const char *tag;
+        int id;
+    };
+    static constexpr Language kLanguages[] = {
+        {"en", 0x0409},    {"en-US", 0x0409}, {"en-GB", 0x0809}, {"en-AU", 0x0C09},
+        {"en-CA", 0x1009}, {"en-NZ", 0x1409}, {"en-IE", 0x1809}, {"en-ZA", 0x1C09},
+        {"de", 0x0407},    {"de-DE", 0x0407}, {"de-CH", 0x0807}, {"de-AT", 0x0C07},
+        {"de-LU", 0x1007}, {"de-LI", 0x1407},
+    };
+    for (const QString &candidate : {tag, tag.section(u'-', 0, 0)}) {
+        for (const Language &language : kLanguages) {
+            if (candidate.compare(QLatin1String(language.tag), Qt::CaseInsensitive) == 0)
+                return language.id;
+        }
+    }
+    return 0;
+}
+
+int twips(qreal millimetres)
+{
+    return int(std::lround(millimetres * 1440 / 25.4));
+}
+
+QString linkOf(const QTextCharFormat &format)
+{
+    return format.isAnchor() ? format.anchorHref() : QString();
+}
 
 int halfPointsOf(const QFont &font, const QFont &fallback)
 {
@@ -61,7 +96,8 @@ int halfPointsOf(const QFont &font, const QFont &fallback)
 
 class RtfWriter {
 public:
-    explicit RtfWriter(const QTextDocument &document) : m_document(document)
+    RtfWriter(const QTextDocument &document, const ReportProperties &properties)
+        : m_document(document), m_properties(properties)
     {
         m_colours = {QColor(128, 0, 0), QColor(0, 0, 0)};
         forEachFormat([this](const QTextCharFormat &format) {
@@ -78,7 +114,11 @@ public:
 
     QByteArray write()
     {
-        m_out += "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0";
+        const int language = windowsLanguageId(m_properties.language);
+        m_out += "{\\rtf1\\ansi\\ansicpg1252\\deff0";
+        if (language != 0)
+            controlWord("deflang", language);
+        m_out += "{\\fonttbl{\\f0\\fnil\\fcharset0";
         m_delimiterPending = true;
         writeText(m_document.defaultFont().family());
         m_out += ";}}\r\n{\\colortbl ;";
@@ -87,13 +127,31 @@ public:
                      QByteArray::number(colour.green()) + "\\blue" +
                      QByteArray::number(colour.blue()) + ';';
         }
-        m_out += "}\r\n\\uc1\\pard\\f0";
+        m_out += "}\r\n{\\*\\generator";
+        m_delimiterPending = true;
+        writeText(m_properties.creator);
+        m_out += ";}{\\info{\\title";
+        m_delimiterPending = true;
+        writeText(m_properties.title);
+        m_out += "}}\r\n";
+        writePage();
+        m_out += "\\uc1\\pard\\f0";
+        if (language != 0)
+            controlWord("lang", language);
         m_state.halfPoints = halfPointsOf(m_document.defaultFont(), m_document.defaultFont());
         controlWord("fs", m_state.halfPoints);
 
         for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it)
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QString link = linkOf(it.fragment().charFormat());
+                if (link != m_openLink) {
+                    closeLink();
+                    if (!link.isEmpty())
+                        openLink(link);
+                }
                 writeFragment(it.fragment());
+            }
+            closeLink();
             if (block.next().isValid()) {
                 // A paragraph end carries the format of the block it starts.
                 applyFormat(block.next().charFormat());
@@ -108,6 +166,47 @@ public:
     }
 
 private:
+    // The paper and its margins, so that a word processor lays the report out as it prints.
+    void writePage()
+    {
+        const QPageLayout &page = m_properties.page;
+        if (!page.isValid())
+            return;
+        const QSizeF paper = page.fullRect(QPageLayout::Millimeter).size();
+        const QMarginsF margins = page.margins(QPageLayout::Millimeter);
+        controlWord("paperw", twips(paper.width()));
+        controlWord("paperh", twips(paper.height()));
+        controlWord("margl", twips(margins.left()));
+        controlWord("margr", twips(margins.right()));
+        controlWord("margt", twips(margins.top()));
+        controlWord("margb", twips(margins.bottom()));
+        m_out += "\r\n";
+        m_delimiterPending = false;
+    }
+
+    // A link is a field: its instruction names the address, its result is the linked text, in
+    // a group of its own whose formats end with it.
+    void openLink(const QString &address)
+    {
+        m_out += "{\\field{\\*\\fldinst{HYPERLINK \"";
+        m_delimiterPending = false;
+        writeText(address);
+        m_out += "\"}}{\\fldrslt{";
+        m_delimiterPending = false;
+        m_openLink = address;
+        m_stateBeforeLink = m_state;
+    }
+
+    void closeLink()
+    {
+        if (m_openLink.isEmpty())
+            return;
+        m_out += "}}}";
+        m_delimiterPending = false;
+        m_openLink.clear();
+        m_state = m_stateBeforeLink;
+    }
+
     // The formats that write() applies: every fragment's and every paragraph end's.
     template <typename Visit> void forEachFormat(Visit visit) const
     {
@@ -143,11 +242,14 @@ private:
         CharacterState wanted;
         wanted.colour = colourIndex(format);
         wanted.bold = font.bold();
+        wanted.underline = font.underline();
         wanted.halfPoints = halfPointsOf(font, m_document.defaultFont());
         if (wanted.colour != m_state.colour)
             controlWord("cf", wanted.colour);
         if (wanted.bold != m_state.bold)
             controlWord(wanted.bold ? "b" : "b0");
+        if (wanted.underline != m_state.underline)
+            controlWord(wanted.underline ? "ul" : "ulnone");
         if (wanted.halfPoints != m_state.halfPoints)
             controlWord("fs", wanted.halfPoints);
         m_state = wanted;
@@ -211,17 +313,25 @@ private:
     }
 
     const QTextDocument &m_document;
+    const ReportProperties &m_properties;
     std::vector<QColor> m_colours;
     CharacterState m_state;
+    QString m_openLink;
+    CharacterState m_stateBeforeLink;
     QByteArray m_out;
     bool m_delimiterPending = false;
 };
 
 } // namespace
 
+QByteArray writeRtf(const QTextDocument &document, const ReportProperties &properties)
+{
+    return RtfWriter(document, properties).write();
+}
+
 QByteArray writeRtf(const QTextDocument &document)
 {
-    return RtfWriter(document).write();
+    return writeRtf(document, reportProperties(document));
 }
 
 } // namespace tarnholt

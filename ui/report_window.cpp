@@ -159,7 +159,7 @@ ReportWindow::ReportWindow(ResultWindow *resultWindow)
 
     // Links are detected as the text goes in.
     new RichTextLinks(m_reportView);
-    renderReport(*m_reportView->document(), composeReport(resultWindow->shownFields()));
+    composeReportDocument(*m_reportView->document(), resultWindow->shownFields());
     m_reportView->setFocus();
     useProgramStyle(this);
 }

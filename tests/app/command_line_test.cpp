@@ -3,9 +3,11 @@
 // the signs and of the lists, in English and in German; output that cannot be written, and a
 // start without a display.
 #include "engine/engine.h"
+#include "odt_reader.h"
 #include "report/report_composer.h"
 #include "report/shown_record.h"
 #include "rtf_reader.h"
+#include "run_tool.h"
 #include "special_files.h"
 #include "tarnholt_version.h"
 
@@ -99,6 +101,8 @@ private slots:
     void reportWritten();
     void reportFormatFromSuffix_data();
     void reportFormatFromSuffix();
+    void reportOnTheUsersPaper_data();
+    void reportOnTheUsersPaper();
     void reportOntoAPipeRefused();
     void outputThatCannotBeWrittenFails_data();
     void outputThatCannotBeWrittenFails();
@@ -106,8 +110,9 @@ private slots:
 
 private:
     enum class Output { Read, Full, Closed };
+    // The environment's variables for the run after the language's; an empty value unsets one.
     Answer run(const QStringList &arguments, const QString &language = QStringLiteral("en_GB"),
-               Output output = Output::Read);
+               Output output = Output::Read, const QList<std::pair<QString, QString>> &more = {});
     void useLanguage(const QString &language);
 
     QTemporaryDir m_folder;
@@ -126,7 +131,8 @@ void CommandLineTest::cleanup()
 }
 
 // The program as a user's terminal starts it: no display, no platform, the language from LANG.
-Answer CommandLineTest::run(const QStringList &arguments, const QString &language, Output output)
+Answer CommandLineTest::run(const QStringList &arguments, const QString &language, Output output,
+                            const QList<std::pair<QString, QString>> &more)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -137,6 +143,12 @@ Answer CommandLineTest::run(const QStringList &arguments, const QString &languag
     environment.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
     environment.insert(QStringLiteral("LC_ALL"), language + QStringLiteral(".UTF-8"));
     environment.insert(QStringLiteral("HOME"), m_folder.path());
+    for (const auto &[name, value] : more) {
+        if (value.isEmpty())
+            environment.remove(name);
+        else
+            environment.insert(name, value);
+    }
     program.setProcessEnvironment(environment);
     if (output == Output::Full)
         program.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -308,13 +320,15 @@ void CommandLineTest::impossibleDateRefused()
 void CommandLineTest::reportWritten_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QStringLiteral("en_GB");
-    QTest::newRow("German") << QStringLiteral("de_DE");
+    QTest::addColumn<QByteArray>("languageWord"); // RTF's, by the Windows language number
+    QTest::newRow("English") << QStringLiteral("en_GB") << QByteArray("\\deflang2057");
+    QTest::newRow("German") << QStringLiteral("de_DE") << QByteArray("\\deflang1031");
 }
 
 void CommandLineTest::reportWritten()
 {
     QFETCH(QString, language);
+    QFETCH(QByteArray, languageWord);
     const QString path = m_folder.filePath(language + QStringLiteral(".rtf"));
     const Answer answer = run(
         {QStringLiteral("--sign"), QStringLiteral("2000-02-29"), QStringLiteral("--report"), path},
@@ -336,6 +350,18 @@ void CommandLineTest::reportWritten()
     QCOMPARE(read.text(), expected);
     if (language != QLatin1String("en_GB"))
         QVERIFY(!expected.contains(QLatin1String("The Ruling Planet")));
+    // Titled in the language it is written in, which it names, and its addresses are links.
+    QCOMPARE(read.title,
+             QCoreApplication::translate("ReportComposer", "Celtic birth sign report: %1")
+                 .arg(shownRecord(SignId::Seal).signName));
+    QVERIFY2(rtf.contains(languageWord), rtf.left(200).constData());
+    QStringList links;
+    for (const RtfRun &run : read.runs) {
+        if (!run.link.isEmpty())
+            links << run.link + u' ' + run.text;
+    }
+    const QString site = QStringLiteral("http://www.orrelsoft.com/");
+    QCOMPARE(links, QStringList({site + u' ' + site, site + u' ' + site}));
 }
 
 // The suffix names the format; a name that names none is refused and nothing is written.
@@ -366,7 +392,84 @@ void CommandLineTest::reportFormatFromSuffix()
         return;
     }
     QVERIFY(report.open(QIODevice::ReadOnly));
-    QVERIFY(report.readAll().startsWith(start));
+    const QByteArray written = report.readAll();
+    QVERIFY(written.startsWith(start));
+    // The addresses of the header and the footer are links, as the report window's are.
+    const QString site = QStringLiteral("http://www.orrelsoft.com/");
+    if (start == "%PDF-" && !QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
+        QByteArray urls;
+        QVERIFY(runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-url"), path}, &urls));
+        QCOMPARE(QString::fromUtf8(urls).count(u' ' + site + u'\n'), 2);
+    }
+    if (start == "PK") {
+        const OdtDocument odt = readOdt(written);
+        QVERIFY2(odt.error.isEmpty(), qPrintable(odt.error));
+        QCOMPARE(odt.title, QStringLiteral("Celtic birth sign report: Seal"));
+        QStringList links;
+        for (const OdtRun &run : odt.runs) {
+            if (!run.link.isEmpty())
+                links << run.link + u' ' + run.text;
+        }
+        QCOMPARE(links, QStringList({site + u' ' + site, site + u' ' + site}));
+    }
+}
+
+// The PDF is laid out on the user's paper: the paper of the locale that LC_PAPER names, else
+// the system's, whatever the language and the measurement system; the RTF says the same paper.
+void CommandLineTest::reportOnTheUsersPaper_data()
+{
+    QTest::addColumn<QString>("paperLocale"); // LC_PAPER
+    QTest::addColumn<QString>("lang");        // LANG
+    QTest::addColumn<QByteArray>("system");   // the system's papersize file
+    QTest::addColumn<QString>("pdfPaper");    // as pdfinfo names it
+    QTest::addColumn<QByteArray>("rtfPaper");
+
+    QTest::newRow("British English, American paper")
+        << QStringLiteral("en_US.UTF-8") << QStringLiteral("en_GB.UTF-8") << QByteArray("a4")
+        << QStringLiteral("letter") << QByteArray("\\paperw12240\\paperh15840");
+    QTest::newRow("American English, paper of Germany")
+        << QStringLiteral("de_DE.UTF-8") << QStringLiteral("en_US.UTF-8") << QByteArray("letter")
+        << QStringLiteral("A4") << QByteArray("\\paperw11906\\paperh16838");
+    QTest::newRow("C locale, the system's paper")
+        << QString() << QStringLiteral("C") << QByteArray("letter") << QStringLiteral("letter")
+        << QByteArray("\\paperw12240\\paperh15840");
+}
+
+void CommandLineTest::reportOnTheUsersPaper()
+{
+    QFETCH(QString, paperLocale);
+    QFETCH(QString, lang);
+    QFETCH(QByteArray, system);
+    QFETCH(QString, pdfPaper);
+    QFETCH(QByteArray, rtfPaper);
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QTemporaryDir folder;
+    const QString papersize = folder.filePath(QStringLiteral("papersize"));
+    QFile file(papersize);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(system + '\n');
+    file.close();
+
+    for (const char *suffix : {"pdf", "rtf"}) {
+        const QString path = folder.filePath(QStringLiteral("seal.") + QLatin1String(suffix));
+        const Answer answer = run({QStringLiteral("--sign"), QStringLiteral("2000-02-29"),
+                                   QStringLiteral("--report"), path},
+                                  QStringLiteral("en_GB"), Output::Read,
+                                  {{QStringLiteral("LC_ALL"), QString()},
+                                   {QStringLiteral("PAPERSIZE"), QString()},
+                                   {QStringLiteral("LANG"), lang},
+                                   {QStringLiteral("LC_PAPER"), paperLocale},
+                                   {QStringLiteral("PAPERCONF"), papersize}});
+        QCOMPARE(answer.status, 0);
+    }
+    QByteArray info;
+    QVERIFY(
+        runTool(QStringLiteral("pdfinfo"), {folder.filePath(QStringLiteral("seal.pdf"))}, &info));
+    QVERIFY2(info.contains("(" + pdfPaper.toUtf8() + ")"), info.constData());
+    QFile rtf(folder.filePath(QStringLiteral("seal.rtf")));
+    QVERIFY(rtf.open(QIODevice::ReadOnly));
+    QVERIFY(rtf.readAll().contains(rtfPaper));
 }
 
 // A pipe is no file: the report is refused, and the pipe stays.

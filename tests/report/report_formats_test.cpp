@@ -1,5 +1,8 @@
 // The report saved as RTF, PDF and OpenDocument text: each read back by an independent reader
 // holds the report's text line for line; the PDF looks like the printed report, fonts embedded.
+// The three agree in font, size, bold, colours and links, say what they are (title, creator,
+// language), and are laid out on the user's paper.
+#include "odt_reader.h"
 #include "read_only_path.h"
 #include "report_fields.h"
 #include "rtf_reader.h"
@@ -7,17 +10,24 @@
 #include "special_files.h"
 #include "test_files.h"
 
+#include "report/paper_size.h"
 #include "report/report_composer.h"
 #include "report/report_file.h"
 #include "report/report_format.h"
+#include "report/report_properties.h"
 #include "report/rtf_writer.h"
+#include "site/site.h"
 
+#include <QFontInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <locale.h>
 
 using namespace tarnholt;
 
@@ -51,6 +61,113 @@ QTextDocument *longReport(QObject *parent)
     return document;
 }
 
+// One character of a report as a reader sees it: its bold, colour, underline and link. Paragraph
+// ends are only themselves: a format carries over them differently in each format.
+struct Character {
+    QChar c;
+    bool bold = false;
+    QColor colour;
+    bool underline = false;
+    QString link;
+
+    friend bool operator==(const Character &, const Character &) = default;
+};
+
+Character paragraphEnd()
+{
+    Character end;
+    end.c = u'\n';
+    return end;
+}
+
+template <typename Run> std::vector<Character> charactersOf(const std::vector<Run> &runs)
+{
+    std::vector<Character> characters;
+    for (const Run &run : runs) {
+        for (const QChar c : run.text) {
+            if (c == u'\n')
+                characters.push_back(paragraphEnd());
+            else
+                characters.push_back({c, run.bold, run.colour, run.underline, run.link});
+        }
+    }
+    return characters;
+}
+
+std::vector<Character> charactersOf(const QTextDocument &document)
+{
+    std::vector<Character> characters;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            characters.push_back(paragraphEnd());
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            const QFont font = format.font();
+            const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush)
+                                      ? format.foreground().color()
+                                      : QColor();
+            for (const QChar c : it.fragment().text()) {
+                characters.push_back({c, font.bold(), colour, font.underline(),
+                                      format.isAnchor() ? format.anchorHref() : QString()});
+            }
+        }
+    }
+    return characters;
+}
+
+// The lines of a tool's output that start with the label, without it.
+QString toolField(const QByteArray &output, const QString &label)
+{
+    for (const QString &line : QString::fromUtf8(output).split(u'\n')) {
+        if (line.startsWith(label))
+            return line.mid(label.size()).trimmed();
+    }
+    return {};
+}
+
+// Sets environment variables for as long as it lives; an empty value unsets one.
+class Environment {
+public:
+    explicit Environment(std::initializer_list<std::pair<const char *, QByteArray>> values)
+    {
+        for (const auto &[name, value] : values) {
+            m_before.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    ~Environment()
+    {
+        for (const Before &before : m_before) {
+            if (before.set)
+                qputenv(before.name, before.value);
+            else
+                qunsetenv(before.name);
+        }
+    }
+    Environment(const Environment &) = delete;
+    Environment &operator=(const Environment &) = delete;
+
+private:
+    struct Before {
+        const char *name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<Before> m_before;
+};
+
+bool localeInstalled(const char *name)
+{
+    const locale_t probe = ::newlocale(LC_PAPER_MASK, name, locale_t(nullptr));
+    if (probe == locale_t(nullptr))
+        return false;
+    ::freelocale(probe);
+    return true;
+}
+
 } // namespace
 
 class ReportFormatsTest : public QObject {
@@ -67,6 +184,10 @@ private slots:
     void savesEachFormat();
     void pdfHoldsEveryLineWithFontsEmbeddedAndMargins();
     void odtReadsAsTheRtfLineForLine();
+    void formatsAgreeInLookAndLinks();
+    void formatsSayWhatTheyAreOnTheUsersPaper();
+    void paperFollowsTheUsersSetting_data();
+    void paperFollowsTheUsersSetting();
 
 private:
     QTemporaryDir m_folder;
@@ -308,6 +429,173 @@ void ReportFormatsTest::odtReadsAsTheRtfLineForLine()
             text.remove(0, 1);
         QCOMPARE(linesOf(text), expected[std::size_t(n - 1)]);
     }
+}
+
+// Read back, RTF and OpenDocument hold the text of the report as it was composed, each
+// character in its bold, colour, underline and link, in the report's font and size; the PDF
+// has the font in its regular and bold faces embedded and the report's links.
+void ReportFormatsTest::formatsAgreeInLookAndLinks()
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("pdfinfo and pdffonts (poppler-utils) are not installed");
+    QTextDocument document;
+    composeReportDocument(document, fieldsOf(SignId::Cat));
+    const std::vector<Character> composed = charactersOf(document);
+    QStringList links;
+    for (const Character &c : composed) {
+        if (!c.link.isEmpty())
+            links << c.link;
+    }
+    links.removeDuplicates();
+    QCOMPARE(links, QStringList{toQString(kSiteAddress)}); // the composition made its links
+
+    QTemporaryDir folder;
+    const auto save = [&](ReportFormat format) {
+        const QString path = folder.filePath("cat." + reportFormatSuffix(format));
+        const SaveResult saved = saveReport(document, path, format);
+        return saved.ok ? path : QString();
+    };
+
+    const RtfDocument rtf = readRtf(readFile(save(ReportFormat::Rtf)));
+    QVERIFY2(rtf.error.isEmpty(), qPrintable(rtf.error));
+    QVERIFY(charactersOf(rtf.runs) == composed);
+    QCOMPARE(rtf.fonts, QStringList{"Verdana"});
+    for (const RtfRun &run : rtf.runs)
+        QCOMPARE(run.halfPoints, 20); // 9.75 points, as near as half-points come
+
+    const OdtDocument odt = readOdt(readFile(save(ReportFormat::Odt)));
+    QVERIFY2(odt.error.isEmpty(), qPrintable(odt.error));
+    QVERIFY(charactersOf(odt.runs) == composed);
+    QCOMPARE(odt.fontFamily, QStringLiteral("Verdana"));
+    QCOMPARE(odt.pointSize, kReportFontPointSize);
+
+    const QString pdf = save(ReportFormat::Pdf);
+    QByteArray urls;
+    QVERIFY(runTool("pdfinfo", {"-url", pdf}, &urls));
+    QStringList pdfLinks = QString::fromUtf8(urls).split(u'\n', Qt::SkipEmptyParts).mid(1);
+    for (QString &line : pdfLinks)
+        line = line.section(u' ', -1);
+    QCOMPARE(pdfLinks, QStringList({toQString(kSiteAddress), toQString(kSiteAddress)}));
+    // The face that stands in for Verdana here, regular and bold.
+    QByteArray fonts;
+    QVERIFY(runTool("pdffonts", {pdf}, &fonts));
+    QStringList faces;
+    for (const QString &row : QString::fromUtf8(fonts).split(u'\n', Qt::SkipEmptyParts).mid(2))
+        faces << row.section(u' ', 0, 0).section(u'+', -1);
+    const QString family = QFontInfo(document.defaultFont()).family().remove(u' ');
+    faces.sort();
+    QCOMPARE(faces, QStringList({family, family + "-Bold"}));
+}
+
+// The title, the program and the language in each format's own place for them, and the page of
+// the user's paper with the report's margins.
+void ReportFormatsTest::formatsSayWhatTheyAreOnTheUsersPaper()
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    const Environment letter({{"PAPERSIZE", "letter"}});
+    QTextDocument document;
+    composeReportDocument(document, fieldsOf(SignId::Owl));
+    const QString title = QStringLiteral("Celtic birth sign report: Owl");
+    const QString creator = QStringLiteral("Tarnholt 1.15");
+    const QString language = reportLanguage();
+    QVERIFY2(language.startsWith("en"), qPrintable(language)); // no translation is installed
+
+    QTemporaryDir folder;
+    const QString rtfPath = folder.filePath("owl.rtf");
+    const QString odtPath = folder.filePath("owl.odt");
+    const QString pdfPath = folder.filePath("owl.pdf");
+    QVERIFY(saveReport(document, rtfPath, ReportFormat::Rtf).ok);
+    QVERIFY(saveReport(document, odtPath, ReportFormat::Odt).ok);
+    QVERIFY(saveReport(document, pdfPath, ReportFormat::Pdf).ok);
+
+    // Letter, 8.5 by 11 inches, with margins of 20 mm.
+    const QByteArray rtf = readFile(rtfPath);
+    QCOMPARE(readRtf(rtf).title, title);
+    QVERIFY(rtf.contains("{\\*\\generator Tarnholt 1.15;}"));
+    QVERIFY(rtf.contains(language.startsWith("en-GB") ? "\\deflang2057" : "\\deflang"));
+    QVERIFY2(rtf.contains("\\paperw12240\\paperh15840\\margl1134\\margr1134\\margt1134\\margb1134"),
+             rtf.left(400).constData());
+
+    const OdtDocument odt = readOdt(readFile(odtPath));
+    QVERIFY2(odt.error.isEmpty(), qPrintable(odt.error));
+    QCOMPARE(odt.title, title);
+    QCOMPARE(odt.generator, creator);
+    QCOMPARE(odt.metaLanguage, language);
+    QCOMPARE(odt.language.section(u'-', 0, 0), language.section(u'-', 0, 0));
+    QCOMPARE(qRound(odt.pageMillimetres.width() * 10), 2159);
+    QCOMPARE(qRound(odt.pageMillimetres.height() * 10), 2794);
+
+    QByteArray info;
+    QVERIFY(runTool("pdfinfo", {pdfPath}, &info));
+    QCOMPARE(toolField(info, "Title:"), title);
+    QCOMPARE(toolField(info, "Creator:"), creator);
+    QVERIFY2(toolField(info, "Page size:").endsWith("(letter)"), info.constData());
+    QByteArray meta;
+    QVERIFY(runTool("pdfinfo", {"-meta", pdfPath}, &meta));
+    const QRegularExpression metaLanguage("<dc:language>\\s*<rdf:Bag>\\s*<rdf:li>([^<]*)</rdf:li>");
+    QCOMPARE(metaLanguage.match(QString::fromUtf8(meta)).captured(1), language);
+}
+
+void ReportFormatsTest::paperFollowsTheUsersSetting_data()
+{
+    QTest::addColumn<QByteArray>("paperSize");  // PAPERSIZE
+    QTest::addColumn<QByteArray>("all");        // LC_ALL
+    QTest::addColumn<QByteArray>("paper");      // LC_PAPER
+    QTest::addColumn<QByteArray>("lang");       // LANG
+    QTest::addColumn<QByteArray>("systemFile"); // what PAPERCONF's file holds; empty: no file
+    QTest::addColumn<QString>("expected");      // QPageSize's key
+
+    const QByteArray us = "en_US.UTF-8";
+    const QByteArray gb = "en_GB.UTF-8";
+    QTest::newRow("PAPERSIZE names it") << QByteArray("letter") << QByteArray() << QByteArray()
+                                        << gb << QByteArray("a4") << "Letter";
+    QTest::newRow("LC_PAPER's locale over LANG's")
+        << QByteArray() << QByteArray() << us << gb << QByteArray("a4") << "Letter";
+    QTest::newRow("LC_ALL over LC_PAPER")
+        << QByteArray() << gb << us << us << QByteArray("letter") << "A4";
+    QTest::newRow("LANG's locale over the system's paper")
+        << QByteArray() << QByteArray() << QByteArray() << us << QByteArray("a4") << "Letter";
+    QTest::newRow("C locale: the system's paper")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray("C") << QByteArray("letter")
+        << "Letter";
+    QTest::newRow("no locale: the system's paper, comments and blanks left out")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray()
+        << QByteArray("# the office's paper\n\n   A5   # small\nletter\n") << "A5";
+    QTest::newRow("a locale that is not installed: the system's paper")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray("xx_YY.UTF-8")
+        << QByteArray("legal") << "Legal";
+    QTest::newRow("a name the paper library does not know: A4")
+        << QByteArray("bogus") << QByteArray() << QByteArray() << QByteArray("C")
+        << QByteArray("nonsense") << "A4";
+    QTest::newRow("nothing said anywhere: A4")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray() << QByteArray() << "A4";
+}
+
+void ReportFormatsTest::paperFollowsTheUsersSetting()
+{
+    QFETCH(QByteArray, paperSize);
+    QFETCH(QByteArray, all);
+    QFETCH(QByteArray, paper);
+    QFETCH(QByteArray, lang);
+    QFETCH(QByteArray, systemFile);
+    QFETCH(QString, expected);
+    for (const QByteArray &locale : {all, paper, lang}) {
+        if (locale.contains('_') && !locale.startsWith("xx") && !localeInstalled(locale))
+            QSKIP(qPrintable("The locale " + locale + " is not installed here"));
+    }
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("papersize");
+    if (!systemFile.isEmpty())
+        writeFile(file, systemFile);
+    const Environment environment({{"PAPERSIZE", paperSize},
+                                   {"LC_ALL", all},
+                                   {"LC_PAPER", paper},
+                                   {"LANG", lang},
+                                   {"PAPERCONF", QFile::encodeName(file)}});
+    QCOMPARE(userPaperSize().key(), expected);
+    QCOMPARE(reportPageLayout().pageSize().key(), expected);
 }
 
 QTEST_MAIN(ReportFormatsTest)

@@ -178,12 +178,14 @@ void ReportOutputTest::printsWithoutPageNumbers_data()
     QTest::addColumn<int>("characteristicsRepeat");
     QTest::addColumn<QString>("selected"); // empty: no selection
     QTest::addColumn<bool>("darkRed");
+    QTest::addColumn<int>("links"); // the publisher's address, in the header and the footer
 
-    QTest::newRow("whole report") << 1 << QString() << true;
-    QTest::newRow("whole report over several pages") << 60 << QString() << true;
-    QTest::newRow("selection within a value") << 1 << "Damh" << false;
+    QTest::newRow("whole report") << 1 << QString() << true << 2;
+    QTest::newRow("whole report over several pages") << 60 << QString() << true << 2;
+    QTest::newRow("selection within a value") << 1 << "Damh" << false << 0;
     QTest::newRow("selection across paragraphs")
-        << 1 << "Gaelic Name:Damh\n\nBirthstone: Cry" << true;
+        << 1 << "Gaelic Name:Damh\n\nBirthstone: Cry" << true << 0;
+    QTest::newRow("selection of the header") << 1 << "By http://www.orrelsoft.com/" << false << 1;
 }
 
 void ReportOutputTest::printsWithoutPageNumbers()
@@ -191,18 +193,19 @@ void ReportOutputTest::printsWithoutPageNumbers()
     QFETCH(int, characteristicsRepeat);
     QFETCH(QString, selected);
     QFETCH(bool, darkRed);
+    QFETCH(int, links);
     if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
-        QStandardPaths::findExecutable("pdftoppm").isEmpty())
-        QSKIP("pdftotext and pdftoppm (poppler-utils) are not installed");
+        QStandardPaths::findExecutable("pdftoppm").isEmpty() ||
+        QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("pdftotext, pdftoppm and pdfinfo (poppler-utils) are not installed");
 
     const SignRecord &r = signRecord(SignId::Stag);
     QString characteristics;
     for (int i = 0; i < characteristicsRepeat; ++i)
         characteristics += toQString(r.characteristics) + ' ';
     QTextDocument document;
-    renderReport(document,
-                 composeReport({"Stag", "Damh", "Crystal", "The Sun", "Intuitive", "Truthfulness",
-                                "Compatible", characteristics.trimmed()}));
+    composeReportDocument(document, {"Stag", "Damh", "Crystal", "The Sun", "Intuitive",
+                                     "Truthfulness", "Compatible", characteristics.trimmed()});
     const QByteArray before = writeRtf(document);
 
     QTextCursor selection(&document);
@@ -229,6 +232,15 @@ void ReportOutputTest::printsWithoutPageNumbers()
     QCOMPARE(words, wordsOf(expected)); // nothing added: no page number, header or footer
     QCOMPARE(pages > 1, characteristicsRepeat > 1);
     QCOMPARE(showsDarkRed(pdf, folder.path()), darkRed);
+    // The printout's links can be followed as the report's can.
+    QProcess info;
+    info.start("pdfinfo", {"-url", pdf});
+    QVERIFY(info.waitForFinished(60000) && info.exitCode() == 0);
+    const QStringList urls =
+        QString::fromUtf8(info.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(1);
+    QCOMPARE(urls.size(), links);
+    for (const QString &url : urls)
+        QVERIFY2(url.endsWith(" http://www.orrelsoft.com/"), qPrintable(url));
     QCOMPARE(writeRtf(document), before);
 }
 

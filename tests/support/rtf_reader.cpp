@@ -1,5 +1,6 @@
 #include "rtf_reader.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cctype>
@@ -9,14 +10,16 @@
 
 namespace {
 
-enum class Destination { Text, FontTable, ColourTable, Skipped };
+enum class Destination { Text, FontTable, ColourTable, Title, FieldInstruction, Skipped };
 
 struct GroupState {
     Destination destination = Destination::Text;
     bool bold = false;
+    bool underline = false;
     int colour = 0;
     int halfPoints = 24;
     int fallbackLength = 1; // \uc
+    QString link;           // inside a field's result: the address its instruction names
 };
 
 class Reader {
@@ -103,6 +106,19 @@ private:
     {
         if (word == "fonttbl") {
             m_state.destination = Destination::FontTable;
+        } else if (word == "info") {
+            m_state.destination = Destination::Skipped;
+        } else if (word == "title") {
+            m_state.destination = Destination::Title;
+        } else if (word == "fldinst") {
+            m_state.destination = Destination::FieldInstruction;
+            m_fieldInstruction.clear();
+        } else if (word == "fldrslt") {
+            // HYPERLINK "address": the result's text links there.
+            static const QRegularExpression hyperlink(
+                QStringLiteral("^\\s*HYPERLINK\\s+\"([^\"]*)\""));
+            const QRegularExpressionMatch match = hyperlink.match(m_fieldInstruction);
+            m_state.link = match.hasMatch() ? match.captured(1) : QString();
         } else if (word == "colortbl") {
             m_state.destination = Destination::ColourTable;
         } else if (word == "red") {
@@ -116,12 +132,17 @@ private:
             m_colourSet = true;
         } else if (word == "b") {
             m_state.bold = parameter.value_or(1) != 0;
+        } else if (word == "ul") {
+            m_state.underline = parameter.value_or(1) != 0;
+        } else if (word == "ulnone") {
+            m_state.underline = false;
         } else if (word == "cf") {
             m_state.colour = parameter.value_or(0);
         } else if (word == "fs") {
             m_state.halfPoints = parameter.value_or(24);
         } else if (word == "plain") {
             m_state.bold = false;
+            m_state.underline = false;
             m_state.colour = 0;
             m_state.halfPoints = 24;
         } else if (word == "uc") {
@@ -161,6 +182,12 @@ private:
                 m_colourSet = false;
             }
             break;
+        case Destination::Title:
+            m_doc.title += c;
+            break;
+        case Destination::FieldInstruction:
+            m_fieldInstruction += c;
+            break;
         case Destination::Skipped:
             break;
         case Destination::Text:
@@ -174,6 +201,8 @@ private:
         RtfRun run;
         run.bold = m_state.bold;
         run.halfPoints = m_state.halfPoints;
+        run.underline = m_state.underline;
+        run.link = m_state.link;
         if (m_state.colour > 0) {
             if (std::size_t(m_state.colour) >= m_doc.colourTable.size()) {
                 fail("colour outside the table");
@@ -184,7 +213,8 @@ private:
         if (!m_doc.runs.empty()) {
             RtfRun &last = m_doc.runs.back();
             if (last.bold == run.bold && last.colour == run.colour &&
-                last.halfPoints == run.halfPoints) {
+                last.halfPoints == run.halfPoints && last.underline == run.underline &&
+                last.link == run.link) {
                 last.text += c;
                 return;
             }
@@ -200,6 +230,7 @@ private:
     GroupState m_state;
     std::stack<GroupState> m_groups;
     QString m_fontName;
+    QString m_fieldInstruction;
     QColor m_colour{0, 0, 0};
     bool m_colourSet = false;
     int m_skip = 0;

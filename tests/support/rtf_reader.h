@@ -15,12 +15,15 @@ struct RtfRun {
     bool bold = false;
     QColor colour; // invalid for the automatic colour
     int halfPoints = 24;
+    bool underline = false;
+    QString link; // the address of the hyperlink field the text is the result of
 
     friend bool operator==(const RtfRun &, const RtfRun &) = default;
 };
 
 struct RtfDocument {
     QString error; // empty when the input was read through
+    QString title; // of the information group
     QStringList fonts;
     std::vector<QColor> colourTable; // entry 0 is the automatic colour (invalid)
     std::vector<RtfRun> runs;        // adjacent runs of equal format are merged

@@ -1,5 +1,6 @@
 // The report window, opened through the result window's Print button as the user opens it.
 #include "message_box_answerer.h"
+#include "odt_reader.h"
 #include "read_only_path.h"
 #include "test_files.h"
 #include "url_catcher.h"
@@ -144,6 +145,20 @@ QStringList blocksOf(const QTextDocument &document)
 QStringList wordsOf(const QString &text)
 {
     return text.split(QRegularExpression("[\\s\\x{2029}]+"), Qt::SkipEmptyParts);
+}
+
+// The addresses of the links in a PDF, in page order.
+QStringList pdfLinksOf(const QString &pdf)
+{
+    QProcess process;
+    process.start("pdfinfo", {"-url", pdf});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {"pdfinfo failed"};
+    QStringList links;
+    for (const QString &line :
+         QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(1))
+        links << line.section(u' ', -1);
+    return links;
 }
 
 QStringList pdfWordsOf(const QString &pdf)
@@ -333,9 +348,10 @@ void ReportWindowTest::reportHoldsWhatTheResultWindowShows()
         QCOMPARE(footer.foreground().color(), QColor(Qt::black));
         QCOMPARE(box->document()->defaultFont().pointSizeF(), kReportFontPointSize);
         QCOMPARE(box->document()->defaultFont().family(), QStringLiteral("Verdana"));
-        // The composition as the report library makes it, written the same way.
+        // The composition as the report library makes it wherever it is made (the command line
+        // too), links and title included, written the same way.
         QTextDocument composed;
-        renderReport(composed, composeReport(display->shownFields()));
+        composeReportDocument(composed, display->shownFields());
         QCOMPARE(writeRtf(*box->document()), writeRtf(composed));
 
         // Neither the name typed on the main window nor anything but the sign.
@@ -580,13 +596,24 @@ void ReportWindowTest::savesWhatTheBoxHolds()
         break;
     case ReportFormat::Pdf:
         QVERIFY(saved.startsWith("%PDF-"));
-        if (!QStandardPaths::findExecutable("pdftotext").isEmpty())
+        if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
             QCOMPARE(pdfWordsOf(m_folder->filePath(written)), wordsOf(shownText));
+            // The addresses of the header and the footer are links, as in the window.
+            QCOMPARE(pdfLinksOf(m_folder->filePath(written)), QStringList({kSite, kSite}));
+        }
         break;
-    case ReportFormat::Odt:
-        QVERIFY(saved.startsWith("PK\x03\x04"));
-        QVERIFY(saved.contains("application/vnd.oasis.opendocument.text"));
+    case ReportFormat::Odt: {
+        const OdtDocument odt = readOdt(saved);
+        QVERIFY2(odt.error.isEmpty(), qPrintable(odt.error));
+        QCOMPARE(odt.text(), shownText);
+        QStringList links;
+        for (const OdtRun &run : odt.runs) {
+            if (!run.link.isEmpty())
+                links << run.link + u' ' + run.text;
+        }
+        QCOMPARE(links, QStringList({kSite + u' ' + kSite, kSite + u' ' + kSite}));
         break;
+    }
     }
     QVERIFY(m_answerer->seen().empty()); // no message after a save
 }
