@@ -10,6 +10,7 @@
 #include "special_files.h"
 #include "test_files.h"
 
+#include "report/odt_writer.h"
 #include "report/paper_size.h"
 #include "report/report_composer.h"
 #include "report/report_file.h"
@@ -24,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -184,6 +186,8 @@ private slots:
     void savesEachFormat();
     void pdfHoldsEveryLineWithFontsEmbeddedAndMargins();
     void odtReadsAsTheRtfLineForLine();
+    void odtKeepsEveryCharacter_data();
+    void odtKeepsEveryCharacter();
     void formatsAgreeInLookAndLinks();
     void formatsSayWhatTheyAreOnTheUsersPaper();
     void paperFollowsTheUsersSetting_data();
@@ -408,8 +412,13 @@ void ReportFormatsTest::odtReadsAsTheRtfLineForLine()
     for (int n = 1; n <= kSignCount; ++n) {
         QTextDocument document;
         ReportFields fields = fieldsOf(static_cast<SignId>(n));
-        if (n == kSignCount)
+        if (n == kSignCount) {
             fields.characteristics += QStringLiteral("\r\nA second line\r\n\r\nand a fourth");
+            // Blanks that XML would fold, a tab, and what XML escapes.
+            fields.birthstone = QStringLiteral(" lead");
+            fields.keywords = QStringLiteral("two  blanks,   three");
+            fields.compatibility += QString::fromUtf8(" <&>\"' tab\there 😀");
+        }
         renderReport(document, composeReport(fields));
         const QString odt = folder.filePath(QStringLiteral("report%1.odt").arg(n));
         const SaveResult result = saveReport(document, odt, ReportFormat::Odt);
@@ -429,6 +438,41 @@ void ReportFormatsTest::odtReadsAsTheRtfLineForLine()
             text.remove(0, 1);
         QCOMPARE(linesOf(text), expected[std::size_t(n - 1)]);
     }
+}
+
+void ReportFormatsTest::odtKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readBack"); // empty: as written
+
+    QTest::newRow("blanks at the start, in twos and threes") << "  a  b   c " << QString();
+    QTest::newRow("tab and line separator")
+        << QString("a\tb") + QChar::LineSeparator + "c" << QString();
+    QTest::newRow("what XML escapes") << "<a & b> \"c\" 'd'" << QString();
+    QTest::newRow("non-ASCII and beyond the BMP") << QString::fromUtf8("café Жук 😀") << QString();
+    QTest::newRow("control characters left out")
+        << QString("a") + QChar(1) + QChar(0x7F) + QChar(0x85) + "b"
+        << "ab";
+}
+
+// Every character comes back as itself: XML folds blanks and takes no control characters.
+void ReportFormatsTest::odtKeepsEveryCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, readBack);
+
+    QTextDocument document;
+    renderReport(document, {});
+    QTextCursor cursor(&document);
+    cursor.insertText(text);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    // A blank that ends one format and one that starts the next.
+    cursor.insertText(" x ", bold);
+    cursor.insertText(" y", QTextCharFormat());
+    const OdtDocument odt = readOdt(writeOdt(document, reportProperties(document)));
+    QVERIFY2(odt.error.isEmpty(), qPrintable(odt.error));
+    QCOMPARE(odt.text(), (readBack.isEmpty() ? text : readBack) + " x  y");
 }
 
 // Read back, RTF and OpenDocument hold the text of the report as it was composed, each

@@ -125,6 +125,23 @@ void readMeta(const QByteArray &xml, OdtDocument &document)
         document.error = QStringLiteral("meta.xml: ") + reader.errorString();
 }
 
+// Character data as a word processor reads it: tabs and line ends in it are blanks, and a
+// blank at the start of a paragraph or after another blank is dropped (what is meant to stay
+// is written as a space element).
+QString foldedBlanks(const QString &data, bool &afterBlank)
+{
+    QString text;
+    for (QChar c : data) {
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+        if (c == u' ' && afterBlank)
+            continue;
+        afterBlank = c == u' ';
+        text += c;
+    }
+    return text;
+}
+
 void addText(OdtDocument &document, const QString &text, const TextStyle &style,
              const QString &link)
 {
@@ -149,6 +166,7 @@ void readContent(const QByteArray &xml, OdtDocument &document)
     QString link;
     bool inSpan = false;
     bool firstParagraph = true;
+    bool afterBlank = true; // at a paragraph's start
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
@@ -170,6 +188,7 @@ void readContent(const QByteArray &xml, OdtDocument &document)
                 if (!firstParagraph)
                     addText(document, QStringLiteral("\n"), {}, {});
                 firstParagraph = false;
+                afterBlank = true;
             } else if (reader.name() == QLatin1String("a")) {
                 link = attributes.value(kXlink, QLatin1String("href")).toString();
             } else if (reader.name() == QLatin1String("span")) {
@@ -179,6 +198,7 @@ void readContent(const QByteArray &xml, OdtDocument &document)
             } else if (reader.name() == QLatin1String("s")) {
                 const int count = attributes.value(kText, QLatin1String("c")).toInt();
                 addText(document, QString(qMax(count, 1), u' '), inSpan ? span : TextStyle{}, link);
+                afterBlank = true;
             } else if (reader.name() == QLatin1String("tab")) {
                 addText(document, QStringLiteral("\t"), inSpan ? span : TextStyle{}, link);
             } else if (reader.name() == QLatin1String("line-break")) {
@@ -190,7 +210,7 @@ void readContent(const QByteArray &xml, OdtDocument &document)
             else if (reader.name() == QLatin1String("span"))
                 inSpan = false;
         } else if (reader.isCharacters() && inSpan) {
-            addText(document, reader.text().toString(), span, link);
+            addText(document, foldedBlanks(reader.text().toString(), afterBlank), span, link);
         }
     }
     if (reader.hasError())
