@@ -1,7 +1,6 @@
 #include "odt_reader.h"
 
 #include <QHash>
-#include <QtEndian>
 #include <QXmlStreamReader>
 
 #include <optional>
@@ -16,12 +15,12 @@ const QString kXlink = QStringLiteral("http://www.w3.org/1999/xlink");
 // The stored parts of a zip archive, by name, from its central directory.
 std::optional<QHash<QString, QByteArray>> storedParts(const QByteArray &zip, QString *error)
 {
-    const auto u16 = [&zip](qsizetype at) {
-        return qFromLittleEndian<quint16>(zip.constData() + at);
+    // Little-endian numbers; 0 beyond the end.
+    const auto byte = [&zip](qsizetype at) {
+        return at >= 0 && at < zip.size() ? quint32(quint8(zip.at(at))) : 0u;
     };
-    const auto u32 = [&zip](qsizetype at) {
-        return qFromLittleEndian<quint32>(zip.constData() + at);
-    };
+    const auto u16 = [&byte](qsizetype at) { return quint16(byte(at) | byte(at + 1) << 8); };
+    const auto u32 = [&u16](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
     const qsizetype end = zip.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
     if (end < 0 || end + 22 > zip.size()) {
         *error = QStringLiteral("no end of the central directory");
