@@ -48,10 +48,14 @@ void RichTextLinks::markChangedText(int position, int added)
 
 bool RichTextLinks::eventFilter(QObject *watched, QEvent *event)
 {
-    // The viewport still gets events while the box is being destroyed: look at the box only
-    // for mouse events.
+    // The viewport still gets events while the box is being destroyed, when it is no longer a
+    // QTextEdit: look at the box only for mouse events, which do not come then.
+    const bool mouse =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove;
+    if (!mouse || watched != m_viewport)
+        return false;
     QTextEdit *box = m_box.data();
-    if (box == nullptr || watched != m_viewport)
+    if (box == nullptr)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
