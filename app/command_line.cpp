@@ -111,8 +111,8 @@ int outputFailed(int error)
     return kExitFailure;
 }
 
-// Whether a window can be opened: a platform chosen on purpose (QT_QPA_PLATFORM, -platform) is
-// taken at its word; otherwise the desktop's display must be named.
+// Whether a window can be opened: a platform or display chosen on purpose (QT_QPA_PLATFORM,
+// -platform, -display) is taken at its word; otherwise the desktop's display must be named.
 bool displayAvailable(bool platformChosen)
 {
     return platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
@@ -245,7 +245,8 @@ std::variant<int, std::optional<Request>> parse(const QStringList &arguments)
     if (parser.isSet(reportOption) && parser.value(reportOption).isEmpty())
         return refuse(QCoreApplication::translate("CommandLine", "--report needs a file name."));
     if (!parser.isSet(signOption)) {
-        if (displayAvailable(parser.isSet(QStringLiteral("platform"))))
+        if (displayAvailable(parser.isSet(QStringLiteral("platform")) ||
+                             parser.isSet(QStringLiteral("display"))))
             return std::optional<Request>();
         // Qt would abort with a page about platform plugins.
         complain(QCoreApplication::translate("CommandLine",
