@@ -72,20 +72,21 @@ bool paintCopyPages(QTextDocument *copy, QPagedPaintDevice &device, const QPageR
 // title and the program that made it.
 QByteArray xmpMetadata(const ReportProperties &properties)
 {
+    const QString meta = QStringLiteral("adobe:ns:meta/");
+    const QString rdf = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
+    const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
+    const QString xmpBasic = QStringLiteral("http://ns.adobe.com/xap/1.0/");
     QByteArray xmp;
     QXmlStreamWriter xml(&xmp);
     xml.setAutoFormatting(true);
     xml.writeProcessingInstruction(
         QStringLiteral("xpacket"),
         QStringLiteral("begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\""));
-    xml.writeNamespace(QStringLiteral("adobe:ns:meta/"), QStringLiteral("x"));
-    xml.writeNamespace(QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#"),
-                       QStringLiteral("rdf"));
-    xml.writeNamespace(QStringLiteral("http://purl.org/dc/elements/1.1/"), QStringLiteral("dc"));
-    xml.writeNamespace(QStringLiteral("http://ns.adobe.com/xap/1.0/"), QStringLiteral("xmp"));
-    const QString rdf = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
-    const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
-    xml.writeStartElement(QStringLiteral("adobe:ns:meta/"), QStringLiteral("xmpmeta"));
+    xml.writeNamespace(meta, QStringLiteral("x"));
+    xml.writeNamespace(rdf, QStringLiteral("rdf"));
+    xml.writeNamespace(dc, QStringLiteral("dc"));
+    xml.writeNamespace(xmpBasic, QStringLiteral("xmp"));
+    xml.writeStartElement(meta, QStringLiteral("xmpmeta"));
     xml.writeStartElement(rdf, QStringLiteral("RDF"));
     xml.writeStartElement(rdf, QStringLiteral("Description"));
     xml.writeAttribute(rdf, QStringLiteral("about"), QString());
@@ -103,8 +104,7 @@ QByteArray xmpMetadata(const ReportProperties &properties)
     xml.writeTextElement(rdf, QStringLiteral("li"), properties.language);
     xml.writeEndElement();
     xml.writeEndElement();
-    xml.writeTextElement(QStringLiteral("http://ns.adobe.com/xap/1.0/"),
-                         QStringLiteral("CreatorTool"), properties.creator);
+    xml.writeTextElement(xmpBasic, QStringLiteral("CreatorTool"), properties.creator);
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();

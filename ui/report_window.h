@@ -41,9 +41,11 @@ void showReport(ResultWindow *resultWindow);
 
 // Asks where to save the report and in which format, titled with the program's title, with
 // "Rich Text Format" first and selected. A target that cannot be written (a missing or
-// read-only folder, a read-only file) is refused with its reason and the user chooses again,
-// the name kept. Nothing when the user cancels. With Qt's own dialog
-// (Qt::AA_DontUseNativeDialogs), a refused target is refused inside the dialog.
+// read-only folder, a read-only file, a device or pipe, a name too long) is refused with its
+// reason and the user chooses again, the name kept. Replacing a file is asked about first,
+// by the file's name with its suffix. Nothing when the user cancels. With Qt's own dialog
+// (Qt::AA_DontUseNativeDialogs), both happen inside the dialog; after a desktop's dialog, which
+// asks about the name before Qt adds the suffix, the program asks, and No shows it again.
 std::optional<ReportTarget> chooseReportTarget(QWidget *parent);
 
 // What the print dialog offers: all pages, and the selection (preset) only when there is one;
