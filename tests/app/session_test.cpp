@@ -286,9 +286,10 @@ void SessionTest::laterCopyBringsTheExitScreenForward()
     QVERIFY(!mainWindow()->isVisible());
     // It keeps the focus where it was only where it can stay above other windows.
     QCOMPARE(exitScreen->testAttribute(Qt::WA_ShowWithoutActivating), windowsCanStayAbove());
-    // Meanwhile the user works in another program. A compositor without a seat (no keyboard,
-    // no mouse) activates no window at all.
+    // The user has put it away and works in another program. A compositor without a seat (no
+    // keyboard, no mouse) activates no window at all.
     const bool activates = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    exitScreen->showMinimized();
     QWindow otherProgram;
     otherProgram.resize(300, 200);
     otherProgram.show();
@@ -324,6 +325,7 @@ void SessionTest::laterCopyBringsTheExitScreenForward()
     QTRY_COMPARE(requests.count(), 1);
     QCOMPARE(requests.at(0).at(0).toString(), QString::fromLatin1(kActivationToken));
     QVERIFY(exitScreen->isVisible());
+    QVERIFY(!exitScreen->isMinimized());
     if (activates)
         QTRY_VERIFY(exitScreen->isActiveWindow());
     QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
