@@ -350,8 +350,8 @@ void SessionTest::programEndsFromTheExitScreen()
 
 int main(int argc, char *argv[])
 {
-    // The lock, the compositor's socket and what Qt keeps at run time stay in a folder of the
-    // test's own.
+    // What Qt keeps at run time goes to a folder of the test's own, unless the compositor's
+    // wrapper gave one.
     QTemporaryDir runtime;
     if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
