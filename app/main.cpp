@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "app/translations.h"
+#include "shell/shutdown.h"
 #include "shell/single_instance.h"
 
 #include <QApplication>
@@ -16,9 +17,10 @@ int main(int argc, char *argv[])
     tarnholt::configureApplication();
     tarnholt::installTranslations(QLocale::system());
 
-    // Holding the lock for the whole run is what keeps a second copy out.
+    // Holding the lock for the whole run is what keeps a second copy out. It is released before
+    // the application is torn down.
     tarnholt::SingleInstance instance;
-    if (!tarnholt::startUp(instance))
-        return 0;
-    return QApplication::exec();
+    const int status = tarnholt::startUp(instance) ? QApplication::exec() : 0;
+    tarnholt::endProcessIfTeardownHangs(status);
+    return status;
 }

@@ -1,11 +1,13 @@
 #include "app/startup.h"
 
 #include "assets/sign_pictures.h"
+#include "shell/forward_request.h"
 #include "shell/random.h"
 #include "shell/shutdown.h"
 #include "shell/single_instance.h"
 #include "shell/update_reminder.h"
 #include "site/page_opener.h"
+#include "ui/bring_forward.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 
@@ -44,15 +46,26 @@ void remindOfUpdate()
 
 bool startUp(SingleInstance &instance)
 {
+    const QString forwardAddress = forwardAddressFor(instance.lockFilePath());
     if (!instance.tryAcquire()) {
+        // Taken before any window of ours shows: Qt may spend it on the first one it activates.
+        const QString activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
         // The first copy may be showing its always-on-top exit screen; the message must not
         // open unseen beneath it.
         showMessageAboveAll(
             QCoreApplication::translate("StartUp", "Application is already running"),
             QMessageBox::Information);
+        // Then the user finds the copy that runs in front.
+        requestForward(forwardAddress, activationToken);
         closeAllAndExit();
         return false;
     }
+
+    // It lives as long as the application.
+    auto *forwardRequests =
+        new ForwardRequestListener(forwardAddress, QCoreApplication::instance());
+    QObject::connect(forwardRequests, &ForwardRequestListener::forwardRequested, forwardRequests,
+                     &bringProgramForward);
 
     seedProgramRandom();
     remindOfUpdate();

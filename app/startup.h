@@ -15,8 +15,9 @@ void remindOfUpdate();
 
 // Runs once, before any window shows: keeps a second copy out, seeds the random source, runs
 // the update reminder, then shows the main window. False when another copy runs: the user has
-// been told, no window was shown, and the event loop ends as soon as it starts. The lock is held
-// by instance, which must live as long as the process.
+// been told, that copy has been asked to bring its window forward, no window was shown, and the
+// event loop ends as soon as it starts. The lock is held by instance, which must live as long as
+// the process; from then on this copy brings its window forward when a later one asks.
 bool startUp(SingleInstance &instance);
 
 } // namespace tarnholt

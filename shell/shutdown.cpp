@@ -7,6 +7,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
 namespace tarnholt {
 
 namespace {
@@ -38,6 +42,16 @@ void closeAllAndExit()
 bool isShuttingDown()
 {
     return shuttingDown;
+}
+
+void endProcessIfTeardownHangs(int status, std::chrono::milliseconds grace)
+{
+    // A teardown that finishes ends the process, and this thread with it.
+    std::thread([status, grace] {
+        std::this_thread::sleep_for(grace);
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }).detach();
 }
 
 } // namespace tarnholt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace tarnholt {
 
 // Closes every loaded top-level window, shown or hidden, each through its own close handling,
@@ -10,5 +12,11 @@ void closeAllAndExit();
 // True from the moment closeAllAndExit starts: a window whose closing would bring up the exit
 // screen must not do so then.
 bool isShuttingDown();
+
+// Called once the program's work is done, before Qt tears down its connection to the window
+// system: should that hang, the process still ends, with status, after the grace period. Qt 6.4's
+// Wayland plugin now and then deadlocks between its own event threads as it disconnects.
+inline constexpr std::chrono::milliseconds kTeardownGrace{10000};
+void endProcessIfTeardownHangs(int status, std::chrono::milliseconds grace = kTeardownGrace);
 
 } // namespace tarnholt

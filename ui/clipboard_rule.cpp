@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -33,6 +34,27 @@ protected:
 };
 
 } // namespace
+
+void markForNoHistory(QMimeData &data)
+{
+    data.setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+}
+
+QMimeData *NoHistoryPlainTextEdit::createMimeDataFromSelection() const
+{
+    QMimeData *copied = QPlainTextEdit::createMimeDataFromSelection();
+    if (copied)
+        markForNoHistory(*copied);
+    return copied;
+}
+
+QMimeData *NoHistoryTextEdit::createMimeDataFromSelection() const
+{
+    QMimeData *copied = QTextEdit::createMimeDataFromSelection();
+    if (copied)
+        markForNoHistory(*copied);
+    return copied;
+}
 
 void emptyClipboard()
 {

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,12 @@ QString placeholderOf(const QWidget *box)
 
 } // namespace
 
+bool windowsCanStayAbove()
+{
+    // Wayland leaves the stacking of windows to the compositor.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QString supportMessage(int number)
 {
     const bool known = number >= 0 && number < static_cast<int>(kSupportMessages.size());
@@ -138,8 +145,10 @@ ExitScreen::ExitScreen(const std::function<int()> &drawMessage)
 {
     setObjectName(QStringLiteral("frmNagScreen2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // It stays above everything, yet the user's keys go on where they went.
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    // It stays above everything, yet the user's keys go on where they went. Where no window can
+    // stay above (Wayland), it comes up active instead, or it might open unseen behind another
+    // program's window.
+    setAttribute(Qt::WA_ShowWithoutActivating, windowsCanStayAbove());
     setWindowTitle(toQString(kWindowCaption));
     setFixedSize(twipsSize(11115, 4725));
     setBackground(this, Qt::white);

@@ -14,6 +14,9 @@ class QPushButton;
 
 namespace tarnholt {
 
+// False on Wayland, where no window can keep itself above the others.
+bool windowsCanStayAbove();
+
 // One of the four support messages, 0 to 3 with equal odds.
 int drawSupportMessage();
 // Support message 0 to 3, translated; any other number gives message 0.

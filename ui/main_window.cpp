@@ -141,7 +141,11 @@ FilteredTyping filterTyping(const QString &typed)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent)
+    // Its size is fixed: no maximise button, whatever draws the frame.
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -327,6 +331,7 @@ void MainWindow::requestSign()
     }
     if (sign)
         m_resultWindow->presentSign(*sign);
+    // Shown before this window hides, so that the focus stays with the program.
     m_resultWindow->show();
     hide();
 }

@@ -99,7 +99,7 @@ public:
 ReportWindow::ReportWindow(ResultWindow *resultWindow)
     : QDialog(resultWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_reportView(place<QTextEdit>(this, "RTB", twipsRect(30, 390, 7665, 6135))),
+      m_reportView(place<NoHistoryTextEdit>(this, "RTB", twipsRect(30, 390, 7665, 6135))),
       m_saveButton(placeButton(this, "cmdSave", twipsRect(5400, 6570, 1125, 345), tr("&Save"),
                                sansSerifFont(8.25))),
       m_printButton(placeButton(this, "cmdPrint", twipsRect(6555, 6570, 1125, 345), tr("&Print"),

@@ -160,8 +160,8 @@ void ResultWindow::placeControls()
     placeHeading(resultFrame, "Label13", twipsRect(120, 4200, 1680, 195),
                  headings[kShownFieldCount - 1].heading);
 
-    m_characteristicsView =
-        place<QPlainTextEdit>(resultFrame, "txtCharacterstic", twipsRect(60, 4440, 8175, 1335));
+    m_characteristicsView = place<NoHistoryPlainTextEdit>(resultFrame, "txtCharacterstic",
+                                                          twipsRect(60, 4440, 8175, 1335));
     m_characteristicsView->setReadOnly(true);
     m_characteristicsView->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                                    Qt::TextSelectableByKeyboard);
@@ -253,9 +253,11 @@ ReportFields ResultWindow::shownFields() const
 
 void ResultWindow::goBack()
 {
-    hide();
+    // The main window comes first: with no window of the program between the two, the desktop
+    // would give the focus to another program, and Wayland need not give it back.
     if (m_mainWindow)
         m_mainWindow->show();
+    hide();
 }
 
 void ResultWindow::openReport()

@@ -48,31 +48,21 @@ void RichTextLinks::markChangedText(int position, int added)
 
 bool RichTextLinks::eventFilter(QObject *watched, QEvent *event)
 {
-    // The viewport still gets events while the box is being destroyed, when it is no longer a
-    // QTextEdit: look at the box only for mouse events, which do not come then.
-    const bool mouse =
-        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove;
-    if (!mouse || watched != m_viewport)
+    // The viewport still gets events while the box is being destroyed, when the box is no
+    // longer one: look at the box only for mouse events.
+    const QEvent::Type type = event->type();
+    if (watched != m_viewport || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove))
         return false;
     QTextEdit *box = m_box.data();
     if (box == nullptr)
         return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *press = static_cast<QMouseEvent *>(event);
-        if (press->button() == Qt::LeftButton) {
-            const QString href = box->anchorAt(press->position().toPoint());
-            if (!href.isEmpty())
-                openAddress(QUrl(href));
-        }
-        break;
-    }
-    case QEvent::MouseMove:
-        showPointer(*box, static_cast<QWidget *>(watched),
-                    static_cast<QMouseEvent *>(event)->position().toPoint());
-        break;
-    default:
-        break;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (type == QEvent::MouseMove) {
+        showPointer(*box, static_cast<QWidget *>(watched), mouse->position().toPoint());
+    } else if (mouse->button() == Qt::LeftButton) {
+        const QString href = box->anchorAt(mouse->position().toPoint());
+        if (!href.isEmpty())
+            openAddress(QUrl(href));
     }
     return false;
 }

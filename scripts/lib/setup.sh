@@ -20,6 +20,7 @@ TEST_PACKAGES=(
   qt6-translations-l10n
   libreoffice-writer-nogui unrtf poppler-utils
   desktop-file-utils appstream xvfb xauth
+  weston qt6-wayland
   dpkg-dev file lintian man-db
   "${FUZZ_PACKAGES[@]}"
 )

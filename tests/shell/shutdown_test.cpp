@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QCloseEvent>
+#include <QProcess>
 #include <QWidget>
 
 #include <memory>
@@ -60,6 +61,8 @@ private slots:
     void initTestCase();
     void closesEveryLoadedWindowAndEndsTheLoop();
     void endsTheLoopWhenCalledBeforeItRuns();
+    void hungTeardownStillEndsTheProcess_data();
+    void hungTeardownStillEndsTheProcess();
 };
 
 void ShutdownTest::initTestCase()
@@ -105,6 +108,27 @@ void ShutdownTest::endsTheLoopWhenCalledBeforeItRuns()
 
     LoopGuard guard;
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void ShutdownTest::hungTeardownStillEndsTheProcess_data()
+{
+    QTest::addColumn<QString>("teardown");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("teardown hangs: the guard ends it") << "hangs" << 7;
+    QTest::newRow("teardown ends: its own status") << "ends" << 3;
+}
+
+void ShutdownTest::hungTeardownStillEndsTheProcess()
+{
+    QFETCH(QString, teardown);
+    QFETCH(int, status);
+
+    QProcess program;
+    program.start(QStringLiteral(HANGING_TEARDOWN_PATH), {teardown});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
 }
 
 QTEST_MAIN(ShutdownTest)

@@ -178,7 +178,10 @@ void ExitScreenTest::windowAsTabled()
     QVERIFY(screen->autoFillBackground());
     QCOMPARE(screen->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(screen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(screen->testAttribute(Qt::WA_ShowWithoutActivating));
+    // Where it cannot stay above, it comes up active instead.
+    QCOMPARE(screen->testAttribute(Qt::WA_ShowWithoutActivating), windowsCanStayAbove());
+    // A window of its own in the task bar, not a tool window or a splash screen.
+    QCOMPARE(screen->windowType(), Qt::Window);
     QVERIFY(!screen->isModal());
 
     const auto *visitCheck = namedChild<QCheckBox>(screen, "Check1");

@@ -91,6 +91,7 @@ private slots:
     void yearListOpensAScreenfulAroundTheChosenYear();
     void characteristicsScrollBarLooksLikeItsBox();
     void qtDialogsTakeTheDesktopsStyle();
+    void fixedSizeWindowsOfferNoMaximise();
 
 private:
     QWidget *window(const QByteArray &name) const;
@@ -326,6 +327,17 @@ void LookTest::qtDialogsTakeTheDesktopsStyle()
     QVERIFY(!chooseReportTarget(m_windows->result.get()));
     dialogStyles.removeDuplicates();
     QCOMPARE(dialogStyles, QStringList{QApplication::style()->name()});
+}
+
+// Not every frame goes by the size alone: one that goes by the flags must not offer the button
+// either.
+void LookTest::fixedSizeWindowsOfferNoMaximise()
+{
+    for (const QWidget *window : m_windows->all()) {
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY2(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint),
+                 qPrintable(window->objectName()));
+    }
 }
 
 QTEST_MAIN(LookTest)

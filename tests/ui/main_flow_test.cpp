@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -469,11 +470,13 @@ void MainFlowTest::clipboardIsEmptiedByTheCharacteristicsBox()
     QTest::mouseMove(box->viewport(), QPoint(30, 25));
     QTRY_COMPARE(clipboard->text(), QString());
 
-    // Keyboard copying is not intercepted.
+    // Keyboard copying is not intercepted, but clipboard managers are told to keep no history
+    // of what it copies.
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), box->toPlainText());
+    QCOMPARE(clipboard->mimeData()->data("x-kde-passwordManagerHint"), "secret");
 }
 
 // Only X11 has a primary selection; the build runs this case again under a virtual X server.

@@ -26,6 +26,7 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -502,6 +503,8 @@ void ReportWindowTest::clipboardIsEmptiedByTheReportBox()
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(clipboard->text().startsWith(kHeader));
+        // Marked, so that clipboard managers keep no history of it.
+        QCOMPARE(clipboard->mimeData()->data("x-kde-passwordManagerHint"), "secret");
         // Moved through the report's own window: the widget form of mouseMove places the
         // pointer on the screen, where offscreen it may land on the result window beneath.
         for (const QPoint point : {QPoint(40, 40), QPoint(60, 50)})

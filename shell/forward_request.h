@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace tarnholt {
+
+// A later copy of the program, refused by the single-instance rule, asks the copy that runs to
+// bring its window forward. It hands on the activation token the desktop started it with: on
+// Wayland only such a token, from the user's own action, lets a window take the focus.
+
+// The copy that holds the single-instance lock listens at a local socket beside the lock file,
+// which only the same user can reach.
+class ForwardRequestListener : public QObject {
+    Q_OBJECT
+
+public:
+    // A socket left at the address by a copy that was killed is taken over: only the holder of
+    // the lock listens, so nothing else can own it.
+    explicit ForwardRequestListener(const QString &address, QObject *parent = nullptr);
+
+    bool isListening() const;
+
+signals:
+    // The token is empty when the later copy was started without one (from a terminal, say).
+    void forwardRequested(const QString &activationToken);
+
+private:
+    void readRequests();
+
+    QLocalServer *const m_server;
+};
+
+// Where the copy that holds the lock at lockFilePath listens.
+QString forwardAddressFor(const QString &lockFilePath);
+
+// Sends the request and returns at once; false when no copy listens at the address.
+bool requestForward(const QString &address, const QString &activationToken);
+
+} // namespace tarnholt
