@@ -1,5 +1,6 @@
 // The report window, opened through the result window's Print button as the user opens it.
 #include "message_box_answerer.h"
+#include "modal_window.h"
 #include "odt_reader.h"
 #include "read_only_path.h"
 #include "test_files.h"
@@ -64,23 +65,6 @@ template <typename T> T *topLevel()
             return window;
     }
     return nullptr;
-}
-
-// Runs act on the modal window of type T as soon as it is open, inside the loop that runs it.
-// The returned timer keeps watching until it is destroyed or has acted once.
-template <typename T> std::unique_ptr<QTimer> whenModal(std::function<void(T *)> act)
-{
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(10);
-    QTimer *watch = timer.get();
-    QObject::connect(watch, &QTimer::timeout, watch, [watch, act] {
-        if (auto *window = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            watch->stop();
-            act(window);
-        }
-    });
-    timer->start();
-    return timer;
 }
 
 // The dialogs are Qt's: they are answered through their public calls, as a desktop's own
@@ -269,7 +253,7 @@ void ReportWindowTest::withReport(ResultWindow *display,
                                   const std::function<void(ReportWindow *)> &body)
 {
     bool opened = false;
-    const auto watch = whenModal<ReportWindow>([&](ReportWindow *report) {
+    const auto watch = onModalWindow<ReportWindow>([&](ReportWindow *report) {
         opened = true;
         if (QTest::qWaitForWindowExposed(report))
             body(report);
@@ -284,7 +268,7 @@ void ReportWindowTest::save(ReportWindow *report, const std::function<void(QFile
 {
     bool opened = false;
     bool leftOpen = false;
-    const auto watch = whenModal<QFileDialog>([&](QFileDialog *dialog) {
+    const auto watch = onModalWindow<QFileDialog>([&](QFileDialog *dialog) {
         opened = true;
         act(dialog);
         if (dialog->isVisible()) {
@@ -941,7 +925,7 @@ void ReportWindowTest::printsTheSelectionOrTheWholeReport()
         }
 
         bool opened = false;
-        const auto watch = whenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+        const auto watch = onModalWindow<QPrintDialog>([&](QPrintDialog *dialog) {
             opened = true;
             // The whole report, or the selection when there is one; no page range.
             QCOMPARE(dialog->printRange(),
