@@ -51,9 +51,10 @@ ensure_packages() {
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
-  local available=() unknown=()
+  local available=() unknown=() policy
   for pkg in "${missing[@]}"; do
-    if LC_ALL=C apt-cache policy "$pkg" 2>/dev/null | grep -q '^  Candidate: [^(]'; then
+    policy="$(LC_ALL=C apt-cache policy "$pkg" 2>/dev/null)"
+    if grep -q '^  Candidate: [^(]' <<<"$policy"; then
       available+=("$pkg")
     else
       unknown+=("$pkg")
