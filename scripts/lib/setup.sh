@@ -19,16 +19,15 @@ DESKTOP_PACKAGES=(qt6-wayland)
 # The fuzz targets (scripts/fuzz): clang and its libFuzzer, of the release's default clang.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 
-# Readers and validators the tests check our output with; the locales the tests switch to; a
-# session bus for the X11 test, which Qt asks for the desktop's settings.
+# Readers and validators the tests check our output with; display servers to run the windows on
+# and the session bus Qt asks there; the locales the tests switch to.
 TEST_PACKAGES=(
   qt6-translations-l10n
   libreoffice-writer-nogui unrtf poppler-utils
   desktop-file-utils appstream xvfb xauth
-  weston qt6-wayland
+  weston "${DESKTOP_PACKAGES[@]}" dbus-daemon
   dpkg-dev file lintian man-db
-  locales-all dbus-daemon
-  "${DESKTOP_PACKAGES[@]}"
+  locales-all
   "${FUZZ_PACKAGES[@]}"
 )
 
