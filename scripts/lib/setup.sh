@@ -12,16 +12,22 @@ BUILD_PACKAGES=(
   fonts-dejavu-core
 )
 
-# The fuzz targets (scripts/fuzz): clang and its libFuzzer.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# What the program runs on at a desktop besides X11: a native Wayland client where the session
+# is Wayland's (the package recommends it too).
+DESKTOP_PACKAGES=(qt6-wayland)
 
-# Readers and validators the tests check our output with.
+# The fuzz targets (scripts/fuzz): clang and its libFuzzer, of the release's default clang.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+
+# Readers and validators the tests check our output with; display servers to run the windows on
+# and the session bus Qt asks there; the locales the tests switch to.
 TEST_PACKAGES=(
   qt6-translations-l10n
   libreoffice-writer-nogui unrtf poppler-utils
   desktop-file-utils appstream xvfb xauth
-  weston qt6-wayland
+  weston "${DESKTOP_PACKAGES[@]}" dbus-daemon
   dpkg-dev file lintian man-db
+  locales-all
   "${FUZZ_PACKAGES[@]}"
 )
 
@@ -31,7 +37,8 @@ BENCH_PACKAGES=(libbenchmark-dev valgrind time xvfb xauth)
 # Only for redrawing the pictures and the icon (scripts/render-assets).
 ART_PACKAGES=(librsvg2-bin imagemagick fonts-dejavu-core)
 
-# Installs the named Debian packages that are not installed yet.
+# Installs the named Debian packages that are not installed yet. A name the release does not
+# know is reported and left out, so that it does not keep the others from being installed.
 ensure_packages() {
   local missing=()
   local pkg
@@ -40,12 +47,25 @@ ensure_packages() {
       missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing missing packages: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
+  local available=() unknown=() policy
+  for pkg in "${missing[@]}"; do
+    policy="$(LC_ALL=C apt-cache policy "$pkg" 2>/dev/null)"
+    if grep -q '^  Candidate: [^(]' <<<"$policy"; then
+      available+=("$pkg")
+    else
+      unknown+=("$pkg")
+    fi
+  done
+  if [ ${#unknown[@]} -gt 0 ]; then
+    echo "Not available on this release, left out: ${unknown[*]}" >&2
+  fi
+  [ ${#available[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${available[*]}"
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+    "${available[@]}"
 }
 
 # configure_and_build BUILD_DIR [cmake options...]

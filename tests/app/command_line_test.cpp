@@ -237,8 +237,11 @@ void CommandLineTest::signOfEveryBoundaryDay_data()
 
     for (const char *language : {"en_GB", "de_DE"}) {
         for (const SignDays &days : kSignDays) {
-            for (const char *day : {days.first, days.last}) {
-                const QString date = QStringLiteral("1988-") + QLatin1String(day);
+            QStringList dates{QStringLiteral("1988-") + QLatin1String(days.first)};
+            const QString last = QStringLiteral("1988-") + QLatin1String(days.last);
+            if (last != dates.first()) // the Wren's run is one day
+                dates << last;
+            for (const QString &date : std::as_const(dates)) {
                 QTest::addRow("%s %s", language, qPrintable(date))
                     << QString::fromLatin1(language) << date << days.sign;
             }

@@ -31,12 +31,13 @@ expect_equal "Architecture" "$arch" "$(field Architecture)"
 names() { tr ',|' '\n\n' <<<"$1" | sed 's/([^)]*)//; s/^ *//; s/ *$//'; }
 
 # Dependencies come from the program's libraries; none listed means dpkg-shlibdeps did not run.
+# Debian 13 renamed Qt Core's package for 64-bit time (libqt6core6t64).
 depends="$(names "$(field Depends)")"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
+for library in libc6 'libstdc\+\+6' 'libqt6core6(t64)?' libqt6gui6 libqt6widgets6; do
+  grep -qxE "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
 done
 recommends="$(names "$(field Recommends)")"
-for package in xdg-utils qt6-translations-l10n; do
+for package in xdg-utils qt6-translations-l10n qt6-wayland; do
   grep -qxF "$package" <<<"$recommends" || fail "Recommends lacks $package: $(field Recommends)"
 done
 

@@ -76,6 +76,14 @@ QString namingFault(QWidget *control)
     return {};
 }
 
+// Whether the window is still there and shown. Read once: each read of a QPointer may find the
+// window gone.
+bool isShown(const QPointer<QWidget> &window)
+{
+    const QWidget *widget = window.data();
+    return widget && widget->isVisible();
+}
+
 // The controls the Tab key can reach.
 QList<QWidget *> focusableControls(QWidget *window)
 {
@@ -380,7 +388,7 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
     QTest::keyClick(main, Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Return);
-    QTRY_VERIFY(result->isVisible());
+    QTRY_VERIFY(isShown(result));
 
     // File, Exit leads to the exit screen, whose Exit button has the focus.
     activate(result);
