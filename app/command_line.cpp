@@ -140,13 +140,13 @@ bool inTheLists(const BirthDate &date)
 // What the main window says of a date its lists hold, or Valid.
 ValidationOutcome checkDate(const BirthDate &date)
 {
-    BirthDetails details;
     // The names are not asked for here; only the date is checked.
-    details.firstName = "-";
-    details.lastName = "-";
-    details.day = date.day;
-    details.month = date.month;
-    details.year = date.year;
+    const BirthDetails details{.firstName = "-",
+                               .middleName = {},
+                               .lastName = "-",
+                               .day = date.day,
+                               .month = date.month,
+                               .year = date.year};
     return validateBirthDetails(details);
 }
 

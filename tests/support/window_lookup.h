@@ -18,6 +18,14 @@ inline QWidget *findResultWindow()
     return nullptr;
 }
 
+// Whether the result window is there and on screen (one look-up, so that the compiler sees no
+// null path between two).
+inline bool resultWindowShown()
+{
+    const QWidget *result = findResultWindow();
+    return result && result->isVisible();
+}
+
 // The main window, once start-up has made it.
 inline tarnholt::MainWindow *findMainWindow()
 {

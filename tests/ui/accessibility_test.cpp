@@ -349,7 +349,7 @@ void AccessibilityTest::wholeRoadWorksFromTheKeyboard()
     press(main, Qt::Key_Tab);
     press(main, Qt::Key_Down, 1984 - kFirstYear);
     QTest::keyClick(main, Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(findResultWindow() && findResultWindow()->isVisible());
+    QTRY_VERIFY(resultWindowShown());
     QVERIFY(!m_main->isVisible());
 
     QPointer<QWidget> result = findResultWindow();

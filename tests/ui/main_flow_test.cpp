@@ -448,7 +448,7 @@ void MainFlowTest::altAPressesTheButton()
     m_main->activateWindow(); // the offscreen platform does not hand activation back by itself
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
     QTest::keyClick(m_main->windowHandle(), Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(findResultWindow() && findResultWindow()->isVisible());
+    QTRY_VERIFY(resultWindowShown());
     QWidget *result = findResultWindow();
     QCOMPARE(labelText(result, "lblName"), QStringLiteral("Stag"));
 }
