@@ -71,8 +71,9 @@ QPixmap SignPictureList::picture(int entry, qreal devicePixelRatio) const
 
 QIcon programIcon()
 {
-    // The rendered sizes rather than the SVG, so that the icon needs no SVG plugin. Qt decodes
-    // each file as it is added; the larger sizes are the desktop's, from its icon theme.
+    // The rendered sizes rather than the SVG, so that the icon needs no SVG plugin. Qt reads a
+    // file's pixels only when its size is asked for; the larger sizes are the desktop's, from its
+    // icon theme.
     QIcon icon;
     for (int size : {32, 48, 64})
         icon.addFile(iconFile(size), QSize(size, size));

@@ -341,9 +341,8 @@ void closeToExitScreen(QCloseEvent *event)
 void showExitScreen()
 {
     static QPointer<ExitScreen> exitScreen;
-    if (!exitScreen) {
+    if (!exitScreen)
         exitScreen = new ExitScreen;
-    }
     exitScreen->show();
 }
 

@@ -326,9 +326,8 @@ void MainWindow::requestSign()
     }
 
     const std::optional<SignId> sign = determineSign(details.day, details.month);
-    if (!m_resultWindow) {
+    if (!m_resultWindow)
         m_resultWindow = new ResultWindow(this, m_signPictures);
-    }
     if (sign)
         m_resultWindow->presentSign(*sign);
     // Shown before this window hides, so that the focus stays with the program.
