@@ -23,7 +23,7 @@ set(TARNHOLT_LAYERS
   "text:1:Core"
   "site:1:Core,Gui"
   "report:2:Core,Gui"
-  "shell:2:Core,Gui,Widgets,Network"
+  "shell:2:Core,Gui,Widgets"
   "assets:2:Core,Gui"
   "ui:3:Core,Gui,Widgets,PrintSupport"
   "app:4:Core,Gui,Widgets,PrintSupport")

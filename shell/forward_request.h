@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace tarnholt {
 
@@ -12,7 +12,9 @@ namespace tarnholt {
 // Wayland only such a token, from the user's own action, lets a window take the focus.
 
 // The copy that holds the single-instance lock listens at a local socket beside the lock file,
-// which only the same user can reach.
+// which only the same user can reach; each end makes sure the other runs as that user. A plain
+// Unix socket watched by Qt's event loop: Qt's network module would cost the program more memory
+// at start-up than its whole main window.
 class ForwardRequestListener : public QObject {
     Q_OBJECT
 
@@ -20,6 +22,8 @@ public:
     // A socket left at the address by a copy that was killed is taken over: only the holder of
     // the lock listens, so nothing else can own it.
     explicit ForwardRequestListener(const QString &address, QObject *parent = nullptr);
+    // Stops listening and removes the socket.
+    ~ForwardRequestListener() override;
 
     bool isListening() const;
 
@@ -28,15 +32,20 @@ signals:
     void forwardRequested(const QString &activationToken);
 
 private:
-    void readRequests();
+    class Connection;
 
-    QLocalServer *const m_server;
+    void acceptRequests();
+
+    int m_socket = -1;
+    QString m_address;
+    QSocketNotifier *m_incoming = nullptr;
 };
 
 // Where the copy that holds the lock at lockFilePath listens.
 QString forwardAddressFor(const QString &lockFilePath);
 
-// Sends the request and returns at once; false when no copy listens at the address.
+// Sends the request and returns at once, never waiting; false when no copy of this user
+// listens at the address.
 bool requestForward(const QString &address, const QString &activationToken);
 
 } // namespace tarnholt
