@@ -1,11 +1,14 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "app/translations.h"
+#include "app/window_system_guard.h"
 #include "shell/shutdown.h"
 #include "shell/single_instance.h"
 
 #include <QApplication>
 #include <QLocale>
+
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -13,7 +16,9 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = tarnholt::runCommandLine(argc, argv))
         return *status;
 
+    std::optional<tarnholt::WindowSystemGuard> unreachableDisplay(std::in_place);
     QApplication app(argc, argv);
+    unreachableDisplay.reset();
     tarnholt::configureApplication();
     tarnholt::installTranslations(QLocale::system());
 

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <memory>
+
 class QLocale;
+class QTranslator;
 
 namespace tarnholt {
+
+// The program's translation for the first of the locale's languages that is English or has one;
+// null where that is English (the source language) or none has one. Needs no application.
+std::unique_ptr<QTranslator> loadProgramTranslation(const QLocale &locale);
 
 // Installs Qt's own translations (qtbase, from Qt's translations folder) for the locale's
 // languages, and the program's for the first of them that is English or has a translation of

@@ -438,6 +438,10 @@
         <source>%1 is not a date the main window offers: years %2 to %3, months 01 to 12, days 01 to 31.</source>
         <translation>%1 ist kein Datum, das das Hauptfenster anbietet: Jahre %2 bis %3, Monate 01 bis 12, Tage 01 bis 31.</translation>
     </message>
+    <message>
+        <source>cannot open a window: the display named in DISPLAY or WAYLAND_DISPLAY cannot be reached. Without a window, try --sign or --help.</source>
+        <translation>Es kann kein Fenster geöffnet werden: Die Anzeige aus DISPLAY oder WAYLAND_DISPLAY ist nicht erreichbar. Ohne Fenster helfen --sign und --help weiter.</translation>
+    </message>
 </context>
 <context>
     <name>ExitScreenTexts</name>

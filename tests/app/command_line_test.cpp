@@ -106,6 +106,7 @@ private slots:
     void reportOntoAPipeRefused();
     void outputThatCannotBeWrittenFails_data();
     void outputThatCannotBeWrittenFails();
+    void noDisplaySaysSoInOneLine_data();
     void noDisplaySaysSoInOneLine();
 
 private:
@@ -519,15 +520,58 @@ void CommandLineTest::outputThatCannotBeWrittenFails()
              QStringLiteral("tarnholt: cannot write to standard output: ") + reason + u'\n');
 }
 
-// Started as from a terminal without a desktop: one line that says why, not Qt's abort.
+// Started as from a terminal without a desktop, or with a display named that does not answer:
+// a line that says why, in the user's language, and status 1, not Qt's abort with its advice to
+// reinstall.
+void CommandLineTest::noDisplaySaysSoInOneLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<QString>("reason");
+
+    const QString none =
+        QStringLiteral("cannot open a window: no display is named in DISPLAY or WAYLAND_DISPLAY. "
+                       "Without a window, try --sign or --help.");
+    const QString unreachable =
+        QStringLiteral("cannot open a window: the display named in DISPLAY or WAYLAND_DISPLAY "
+                       "cannot be reached. Without a window, try --sign or --help.");
+    QTest::newRow("none named") << "en_GB"
+                                << ""
+                                << "" << none;
+    QTest::newRow("X display that does not answer") << "en_GB"
+                                                    << ":987"
+                                                    << "" << unreachable;
+    QTest::newRow("Wayland display that does not answer") << "en_GB"
+                                                          << ""
+                                                          << "tarnholt-nowhere" << unreachable;
+    QTest::newRow("German, X display that does not answer") << "de_DE"
+                                                            << ":987"
+                                                            << "" << unreachable;
+}
+
 void CommandLineTest::noDisplaySaysSoInOneLine()
 {
-    const Answer answer = run({});
+    QFETCH(QString, language);
+    QFETCH(QString, display);
+    QFETCH(QString, waylandDisplay);
+    QFETCH(QString, reason);
+    useLanguage(language);
+
+    const Answer answer = run({}, language, Output::Read,
+                              {{QStringLiteral("DISPLAY"), display},
+                               {QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay},
+                               {QStringLiteral("XDG_RUNTIME_DIR"), m_folder.path()}});
     QCOMPARE(answer.status, 1);
     QVERIFY(answer.out.isEmpty());
-    QVERIFY2(answer.err.startsWith(QLatin1String("tarnholt: ")), qPrintable(answer.err));
-    QVERIFY2(answer.err.contains(QLatin1String("DISPLAY")), qPrintable(answer.err));
-    QCOMPARE(answer.err.count(u'\n'), 1);
+    // Qt's own lines, which name the display, may come first; ours is the last.
+    const QStringList lines = answer.err.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty(), "nothing said");
+    QCOMPARE(lines.constLast(), QStringLiteral("tarnholt: ") +
+                                    QCoreApplication::translate("CommandLine", qPrintable(reason)));
+    QVERIFY2(!answer.err.contains(QLatin1String("einstall")), qPrintable(answer.err));
+    if (display.isEmpty() && waylandDisplay.isEmpty())
+        QCOMPARE(lines.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
