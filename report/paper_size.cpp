@@ -1,6 +1,7 @@
 #include "report/paper_size.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -68,6 +69,15 @@ QString firstPaperName(const QString &path)
     return {};
 }
 
+// The user's papersize file, where the paper library looks for it.
+QString userPaperFile()
+{
+    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        folder = QDir::homePath() + QStringLiteral("/.config");
+    return folder + QStringLiteral("/papersize");
+}
+
 } // namespace
 
 QPageSize paperSizeNamed(const QString &name)
@@ -90,6 +100,8 @@ QPageSize userPaperSize()
     if (const QPageSize named = paperSizeNamed(qEnvironmentVariable("PAPERSIZE").trimmed());
         named.isValid())
         return named;
+    if (const QPageSize user = paperSizeNamed(firstPaperName(userPaperFile())); user.isValid())
+        return user;
     if (const QPageSize locale = localePaperSize(); locale.isValid())
         return locale;
     const QString file = qEnvironmentVariableIsEmpty("PAPERCONF")

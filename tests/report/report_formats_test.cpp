@@ -584,41 +584,46 @@ void ReportFormatsTest::formatsSayWhatTheyAreOnTheUsersPaper()
 void ReportFormatsTest::paperFollowsTheUsersSetting_data()
 {
     QTest::addColumn<QByteArray>("paperSize");  // PAPERSIZE
+    QTest::addColumn<QByteArray>("userFile");   // the user's papersize file; empty: no file
     QTest::addColumn<QByteArray>("all");        // LC_ALL
     QTest::addColumn<QByteArray>("paper");      // LC_PAPER
     QTest::addColumn<QByteArray>("lang");       // LANG
     QTest::addColumn<QByteArray>("systemFile"); // what PAPERCONF's file holds; empty: no file
     QTest::addColumn<QString>("expected");      // QPageSize's key
 
+    const QByteArray none;
     const QByteArray us = "en_US.UTF-8";
     const QByteArray gb = "en_GB.UTF-8";
-    QTest::newRow("PAPERSIZE names it") << QByteArray("letter") << QByteArray() << QByteArray()
+    QTest::newRow("PAPERSIZE names it") << QByteArray("letter") << QByteArray("a5") << none << none
                                         << gb << QByteArray("a4") << "Letter";
+    QTest::newRow("the user's file over the locale")
+        << none << QByteArray("# mine\nlegal\n") << none << none << gb << QByteArray("a4")
+        << "Legal";
     QTest::newRow("LC_PAPER's locale over LANG's")
-        << QByteArray() << QByteArray() << us << gb << QByteArray("a4") << "Letter";
+        << none << none << none << us << gb << QByteArray("a4") << "Letter";
     QTest::newRow("LC_ALL over LC_PAPER")
-        << QByteArray() << gb << us << us << QByteArray("letter") << "A4";
+        << none << none << gb << us << us << QByteArray("letter") << "A4";
     QTest::newRow("LANG's locale over the system's paper")
-        << QByteArray() << QByteArray() << QByteArray() << us << QByteArray("a4") << "Letter";
+        << none << none << none << none << us << QByteArray("a4") << "Letter";
     QTest::newRow("C locale: the system's paper")
-        << QByteArray() << QByteArray() << QByteArray() << QByteArray("C") << QByteArray("letter")
-        << "Letter";
+        << none << none << none << none << QByteArray("C") << QByteArray("letter") << "Letter";
     QTest::newRow("no locale: the system's paper, comments and blanks left out")
-        << QByteArray() << QByteArray() << QByteArray() << QByteArray()
+        << none << none << none << none << none
         << QByteArray("# the office's paper\n\n   A5   # small\nletter\n") << "A5";
     QTest::newRow("a locale that is not installed: the system's paper")
-        << QByteArray() << QByteArray() << QByteArray() << QByteArray("xx_YY.UTF-8")
-        << QByteArray("legal") << "Legal";
-    QTest::newRow("a name the paper library does not know: A4")
-        << QByteArray("bogus") << QByteArray() << QByteArray() << QByteArray("C")
+        << none << none << none << none << QByteArray("xx_YY.UTF-8") << QByteArray("legal")
+        << "Legal";
+    QTest::newRow("names the paper library does not know: A4")
+        << QByteArray("bogus") << QByteArray("nonsense") << none << none << QByteArray("C")
         << QByteArray("nonsense") << "A4";
     QTest::newRow("nothing said anywhere: A4")
-        << QByteArray() << QByteArray() << QByteArray() << QByteArray() << QByteArray() << "A4";
+        << none << none << none << none << none << none << "A4";
 }
 
 void ReportFormatsTest::paperFollowsTheUsersSetting()
 {
     QFETCH(QByteArray, paperSize);
+    QFETCH(QByteArray, userFile);
     QFETCH(QByteArray, all);
     QFETCH(QByteArray, paper);
     QFETCH(QByteArray, lang);
@@ -633,11 +638,16 @@ void ReportFormatsTest::paperFollowsTheUsersSetting()
     const QString file = folder.filePath("papersize");
     if (!systemFile.isEmpty())
         writeFile(file, systemFile);
-    const Environment environment({{"PAPERSIZE", paperSize},
-                                   {"LC_ALL", all},
-                                   {"LC_PAPER", paper},
-                                   {"LANG", lang},
-                                   {"PAPERCONF", QFile::encodeName(file)}});
+    QVERIFY(QDir(folder.path()).mkdir("config"));
+    if (!userFile.isEmpty())
+        writeFile(folder.filePath("config/papersize"), userFile);
+    const Environment environment(
+        {{"PAPERSIZE", paperSize},
+         {"XDG_CONFIG_HOME", QFile::encodeName(folder.filePath("config"))},
+         {"LC_ALL", all},
+         {"LC_PAPER", paper},
+         {"LANG", lang},
+         {"PAPERCONF", QFile::encodeName(file)}});
     QCOMPARE(userPaperSize().key(), expected);
     QCOMPARE(reportPageLayout().pageSize().key(), expected);
 }
