@@ -53,13 +53,16 @@ inline int lingerMs()
 
 // The line a measured program prints once its window has been painted: the proof that a run
 // measured a start-up and not an early failure.
+inline void reportFirstPaint(const QByteArray &windowName)
+{
+    std::printf("first paint: %s\n", windowName.constData());
+    std::fflush(stdout);
+}
+
 inline void reportFirstPaint(const QWidget *window)
 {
-    const QByteArray name = window->objectName().isEmpty()
-                                ? QByteArray(window->metaObject()->className())
-                                : window->objectName().toUtf8();
-    std::printf("first paint: %s\n", name.constData());
-    std::fflush(stdout);
+    reportFirstPaint(window->objectName().isEmpty() ? QByteArray(window->metaObject()->className())
+                                                    : window->objectName().toUtf8());
 }
 
 // Ends the process with exit code 0 once the window has been painted once and the linger time

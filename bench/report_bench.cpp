@@ -198,7 +198,7 @@ int main(int argc, char *argv[])
             return 2;
         const bool painted = openOnce(opening, display);
         if (painted)
-            std::printf("first paint: %s\n", argv[2]);
+            reportFirstPaint(QByteArray(argv[2]));
         std::fflush(nullptr);
         std::_Exit(painted ? 0 : 1);
     }

@@ -58,10 +58,23 @@ long maxNameBytes(const QString &folder)
     return limit > 0 ? limit : 0;
 }
 
+// Where a save at path lands: the file it replaces or creates, and the longest name (in bytes)
+// its folder takes, 0 if that cannot be told.
+struct SaveTarget {
+    QString file;
+    long nameLimit = 0;
+};
+
+SaveTarget saveTargetOf(const QString &path)
+{
+    const QString file = finalPath(path);
+    return {file, maxNameBytes(QFileInfo(file).absolutePath())};
+}
+
 // What rules out a report at path before anything is written: something that is not a file
 // (a device or a pipe, which a report would replace, or write into), or a name the folder cannot
 // take. Empty if neither.
-QString unsaveableTarget(const QString &path)
+QString unsaveableTarget(const QString &path, const SaveTarget &target)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
@@ -71,15 +84,13 @@ QString unsaveableTarget(const QString &path)
                                            "Choose another name.")
             .arg(shownPath(path));
     }
-    const QString target = finalPath(path);
-    const long limit = maxNameBytes(QFileInfo(target).absolutePath());
-    if (limit > 0 && nameBytes(target).size() > limit) {
+    if (target.nameLimit > 0 && nameBytes(target.file).size() > target.nameLimit) {
         return QCoreApplication::translate("ReportFile",
                                            "The file name is %1 bytes long; the folder %2 takes "
                                            "names of at most %3 bytes.\nChoose a shorter name.")
-            .arg(nameBytes(target).size())
-            .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()))
-            .arg(limit);
+            .arg(nameBytes(target.file).size())
+            .arg(QDir::toNativeSeparators(QFileInfo(target.file).absolutePath()))
+            .arg(target.nameLimit);
     }
     return {};
 }
@@ -159,18 +170,18 @@ QByteArray encodeReport(const QTextDocument &document, ReportFormat format)
 
 SaveResult saveReport(const QTextDocument &document, const QString &path, ReportFormat format)
 {
-    if (const QString refusal = unsaveableTarget(path); !refusal.isEmpty())
+    const SaveTarget target = saveTargetOf(path);
+    if (const QString refusal = unsaveableTarget(path, target); !refusal.isEmpty())
         return {false, refusal};
     const QByteArray content = encodeReport(document, format);
     if (content.isEmpty())
         return {false, QCoreApplication::translate(
                            "ReportFile", "The report could not be put into this format.")};
 
-    const QString target = finalPath(path);
-    const long limit = maxNameBytes(QFileInfo(target).absolutePath());
-    if (limit > 0 && nameBytes(target).size() > limit - kTemporaryNameRoom &&
-        QFileInfo(target).absoluteDir().exists())
-        return saveUnderShortName(content, target);
+    if (target.nameLimit > 0 &&
+        nameBytes(target.file).size() > target.nameLimit - kTemporaryNameRoom &&
+        QFileInfo(target.file).absoluteDir().exists())
+        return saveUnderShortName(content, target.file);
 
     QSaveFile file(path);
     // Unbuffered, so that write() reports what reached the file: a buffered write succeeds
@@ -207,7 +218,7 @@ QString saveTargetRefusal(const QString &path)
         return QCoreApplication::translate("ReportFile",
                                            "%1 is a folder.\nType a name for the report.")
             .arg(shownFile);
-    if (const QString refusal = unsaveableTarget(path); !refusal.isEmpty())
+    if (const QString refusal = unsaveableTarget(path, saveTargetOf(path)); !refusal.isEmpty())
         return refusal;
     // The report is written beside the file and then put in its place: both must be allowed.
     if (file.exists() && !file.isWritable())

@@ -21,7 +21,7 @@ namespace {
 constexpr qsizetype kLongestRequest = 4096;
 
 // The socket address of a path; none for a path too long for one.
-std::optional<sockaddr_un> socketAddress(const QString &path)
+std::optional<sockaddr_un> addressOf(const QString &path)
 {
     const QByteArray encoded = QFile::encodeName(path);
     sockaddr_un address{};
@@ -94,7 +94,7 @@ private:
 ForwardRequestListener::ForwardRequestListener(const QString &address, QObject *parent)
     : QObject(parent)
 {
-    const std::optional<sockaddr_un> socketAddress = tarnholt::socketAddress(address);
+    const std::optional<sockaddr_un> socketAddress = addressOf(address);
     if (!socketAddress)
         return;
     m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -152,7 +152,7 @@ QString forwardAddressFor(const QString &lockFilePath)
 
 bool requestForward(const QString &address, const QString &activationToken)
 {
-    const std::optional<sockaddr_un> socketAddress = tarnholt::socketAddress(address);
+    const std::optional<sockaddr_un> socketAddress = addressOf(address);
     if (!socketAddress)
         return false;
     // Never blocking: a copy that is too busy to take the connection is not waited for.
